@@ -1,0 +1,267 @@
+#include "text_format.h"
+
+#include "text_convert.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct Spec {
+    bool left = false;
+    bool plus = false;
+    bool space = false;
+    bool alternate = false;
+    bool zero = false;
+    int width = 0;
+    int precision = -1;
+    char conversion = 0;
+};
+
+int64_t ToSigned(const FormatArg::Value& v) {
+    if (auto* i = std::get_if<int64_t>(&v))
+        return *i;
+    if (auto* u = std::get_if<uint64_t>(&v))
+        return int64_t(*u);
+    if (auto* d = std::get_if<double>(&v)) {
+        if (std::isnan(*d))
+            return 0;
+        if (*d >= 9.2233720368547758e18)
+            return std::numeric_limits<int64_t>::max();
+        if (*d <= -9.2233720368547758e18)
+            return std::numeric_limits<int64_t>::min();
+        return int64_t(*d);
+    }
+    return 0;
+}
+
+uint64_t ToUnsigned(const FormatArg::Value& v) {
+    if (auto* i = std::get_if<int64_t>(&v)) {
+        if (*i < 0 && *i >= std::numeric_limits<int32_t>::min())
+            return uint32_t(int32_t(*i));
+        return uint64_t(*i);
+    }
+    if (auto* u = std::get_if<uint64_t>(&v))
+        return *u;
+    return uint64_t(ToSigned(v));
+}
+
+double ToDouble(const FormatArg::Value& v) {
+    if (auto* d = std::get_if<double>(&v))
+        return *d;
+    if (auto* i = std::get_if<int64_t>(&v))
+        return double(*i);
+    if (auto* u = std::get_if<uint64_t>(&v))
+        return double(*u);
+    return 0.0;
+}
+
+// Pads `body` (sign/prefix already split off into `prefix`) to the spec's width.
+std::string Pad(const Spec& spec, std::string prefix, std::string body, bool zeroAllowed) {
+    size_t length = prefix.size() + body.size();
+    size_t width = spec.width > 0 ? size_t(spec.width) : 0;
+    if (length >= width)
+        return prefix + body;
+    size_t fill = width - length;
+    if (spec.left)
+        return prefix + body + std::string(fill, ' ');
+    if (spec.zero && zeroAllowed)
+        return prefix + std::string(fill, '0') + body;
+    return std::string(fill, ' ') + prefix + body;
+}
+
+std::string SignPrefix(const Spec& spec, bool negative) {
+    if (negative)
+        return "-";
+    if (spec.plus)
+        return "+";
+    if (spec.space)
+        return " ";
+    return {};
+}
+
+std::string FormatInteger(const Spec& spec, const FormatArg::Value& v) {
+    bool isSigned = spec.conversion == 'd' || spec.conversion == 'i';
+    bool negative = false;
+    uint64_t magnitude = 0;
+    if (isSigned) {
+        int64_t s = ToSigned(v);
+        negative = s < 0;
+        magnitude = negative ? uint64_t(0) - uint64_t(s) : uint64_t(s);
+    } else {
+        magnitude = ToUnsigned(v);
+    }
+    int base = 10;
+    if (spec.conversion == 'x' || spec.conversion == 'X')
+        base = 16;
+    else if (spec.conversion == 'o')
+        base = 8;
+    char buffer[72];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, base);
+    std::string digits(buffer, result.ptr);
+    if (spec.conversion == 'X')
+        for (char& c : digits)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (spec.precision >= 0) {
+        if (spec.precision == 0 && magnitude == 0)
+            digits.clear();
+        if (digits.size() < size_t(spec.precision))
+            digits.insert(0, size_t(spec.precision) - digits.size(), '0');
+    }
+    std::string prefix = isSigned ? SignPrefix(spec, negative) : std::string();
+    if (spec.alternate && magnitude != 0) {
+        if (spec.conversion == 'x')
+            prefix += "0x";
+        else if (spec.conversion == 'X')
+            prefix += "0X";
+        else if (spec.conversion == 'o' && (digits.empty() || digits[0] != '0'))
+            digits.insert(0, "0");
+    }
+    return Pad(spec, prefix, digits, spec.precision < 0);
+}
+
+std::string FormatReal(const Spec& spec, double value) {
+    bool negative = std::signbit(value);
+    double magnitude = std::fabs(value);
+    std::string prefix = SignPrefix(spec, negative);
+    bool upper = spec.conversion == 'F' || spec.conversion == 'E' || spec.conversion == 'G';
+    if (std::isnan(value) || std::isinf(value)) {
+        std::string body = std::isnan(value) ? "nan" : "inf";
+        if (upper)
+            body = std::isnan(value) ? "NAN" : "INF";
+        return Pad(spec, prefix, body, false);
+    }
+    int precision = spec.precision < 0 ? 6 : spec.precision;
+    std::chars_format format = std::chars_format::fixed;
+    char lower = char(std::tolower(static_cast<unsigned char>(spec.conversion)));
+    if (lower == 'e')
+        format = std::chars_format::scientific;
+    else if (lower == 'g')
+        format = std::chars_format::general;
+    if (lower == 'g' && precision == 0)
+        precision = 1;
+    // Fixed notation of DBL_MAX has 309 integer digits; the fraction has `precision` digits.
+    std::vector<char> buffer(size_t(precision) + 400);
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, format,
+                                precision);
+    std::string body(buffer.data(), result.ptr);
+    if (spec.alternate && precision == 0 && lower == 'f')
+        body += '.';
+    if (upper)
+        for (char& c : body)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+    return Pad(spec, prefix, body, true);
+}
+
+std::u16string FormatString(const Spec& spec, const FormatArg::Value& v) {
+    std::u16string_view text;
+    if (auto* s = std::get_if<std::u16string_view>(&v))
+        text = *s;
+    if (spec.precision >= 0 && text.size() > size_t(spec.precision))
+        text = text.substr(0, size_t(spec.precision));
+    std::u16string out(text);
+    if (spec.width > 0 && out.size() < size_t(spec.width)) {
+        std::u16string fill(size_t(spec.width) - out.size(), u' ');
+        out = spec.left ? out + fill : fill + out;
+    }
+    return out;
+}
+
+int ReadNumber(std::u16string_view format, size_t& i) {
+    int value = 0;
+    while (i < format.size() && format[i] >= u'0' && format[i] <= u'9') {
+        if (value < 100000) // a width or precision beyond this is a mistake; cap it
+            value = value * 10 + (format[i] - u'0');
+        ++i;
+    }
+    return value;
+}
+
+} // namespace
+
+std::u16string Format(std::u16string_view format, std::initializer_list<FormatArg> args) {
+    std::u16string out;
+    auto next = args.begin();
+    for (size_t i = 0; i < format.size(); ++i) {
+        char16_t c = format[i];
+        if (c != u'%') {
+            out += c;
+            continue;
+        }
+        size_t start = i++;
+        if (i < format.size() && format[i] == u'%') {
+            out += u'%';
+            continue;
+        }
+        Spec spec;
+        for (; i < format.size(); ++i) {
+            char16_t f = format[i];
+            if (f == u'-')
+                spec.left = true;
+            else if (f == u'+')
+                spec.plus = true;
+            else if (f == u' ')
+                spec.space = true;
+            else if (f == u'#')
+                spec.alternate = true;
+            else if (f == u'0')
+                spec.zero = true;
+            else
+                break;
+        }
+        spec.width = ReadNumber(format, i);
+        if (i < format.size() && format[i] == u'.') {
+            ++i;
+            spec.precision = ReadNumber(format, i);
+        }
+        while (i < format.size() &&
+               (format[i] == u'h' || format[i] == u'l' || format[i] == u'z' || format[i] == u'L'))
+            ++i;
+        if (format.substr(i, 3) == u"I64")
+            i += 3;
+        if (i >= format.size()) {
+            out += format.substr(start);
+            break;
+        }
+        char16_t conversion = format[i];
+        spec.conversion = conversion < 0x80 ? char(conversion) : 0;
+        auto takeArg = [&]() -> const FormatArg::Value* {
+            return next == args.end() ? nullptr : &(next++)->Get();
+        };
+        switch (spec.conversion) {
+        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
+            if (auto* v = takeArg())
+                out += Widen(FormatInteger(spec, *v));
+            break;
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
+            if (auto* v = takeArg())
+                out += Widen(FormatReal(spec, ToDouble(*v)));
+            break;
+        case 's':
+            if (auto* v = takeArg())
+                out += FormatString(spec, *v);
+            break;
+        case 'c':
+            if (auto* v = takeArg())
+                out += char16_t(ToUnsigned(*v) & 0xFFFF);
+            break;
+        default:
+            out += format.substr(start, i - start + 1);
+            break;
+        }
+    }
+    return out;
+}
+
+std::u16string FormatFixed(double value, int decimals) {
+    Spec spec;
+    spec.conversion = 'f';
+    spec.precision = decimals < 0 ? 0 : decimals;
+    return Widen(FormatReal(spec, value));
+}
+
+} // namespace platform
