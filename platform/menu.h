@@ -17,10 +17,22 @@ struct MenuItem {
     bool checked = false;
     std::vector<MenuItem> submenu; // non-empty: this item opens a submenu
 
-    static MenuItem Command(int32_t id, std::u16string text) { return {id, std::move(text)}; }
-    static MenuItem Separator() { return {0, {}, true}; }
+    static MenuItem Command(int32_t id, std::u16string text) {
+        MenuItem item;
+        item.id = id;
+        item.text = std::move(text);
+        return item;
+    }
+    static MenuItem Separator() {
+        MenuItem item;
+        item.separator = true;
+        return item;
+    }
     static MenuItem Popup(std::u16string text, std::vector<MenuItem> items) {
-        return {0, std::move(text), false, true, false, std::move(items)};
+        MenuItem item;
+        item.text = std::move(text);
+        item.submenu = std::move(items);
+        return item;
     }
 };
 

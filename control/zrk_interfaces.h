@@ -1,0 +1,132 @@
+// The host interfaces of the map editor control: the public header every host includes.
+//
+// Each interface derives from IUnknown and declares only pure virtual operations, in slot order,
+// so that its function table has the plain COM layout (no virtual destructor). Every operation
+// returns an HRESULT. Pointer arguments point into host memory: the control stores them and
+// reads (and, for `datamap` and `shadowmap`, writes) the values behind them whenever it needs
+// them, so the host keeps them valid for the life of the control. Strings are zero-terminated
+// UTF-16 owned by the host.
+#pragma once
+
+#include "platform/com.h"
+
+#include <cstdint>
+
+namespace zrk {
+
+using platform::BSTR;
+using platform::HRESULT;
+using platform::IID;
+using platform::IUnknown;
+
+// {8D483AC0-18D8-11D3-9CE8-00104BB660C3}
+constexpr IID IID_IZRKParameterExchange = {
+    0x8D483AC0, 0x18D8, 0x11D3, {0x9C, 0xE8, 0x00, 0x10, 0x4B, 0xB6, 0x60, 0xC3}};
+// {C0EB3E21-C4B6-11D2-9CE8-00104BB660C3}
+constexpr IID IID_IZRKDisplayIN1 = {
+    0xC0EB3E21, 0xC4B6, 0x11D2, {0x9C, 0xE8, 0x00, 0x10, 0x4B, 0xB6, 0x60, 0xC3}};
+// {C0EB3E20-C4B6-11D2-9CE8-00104BB660C3}
+constexpr IID IID_IZRKDisplayOUT1 = {
+    0xC0EB3E20, 0xC4B6, 0x11D2, {0x9C, 0xE8, 0x00, 0x10, 0x4B, 0xB6, 0x60, 0xC3}};
+
+// Describes the map and its companion parameters. `pnumber` names the parameter slot (0 is the
+// map); `anumber` names an axis of that parameter. Every operation returns S_OK.
+struct IZRKParameterExchange : IUnknown {
+    virtual HRESULT SetMapPointers(int16_t pnumber, uint16_t* datamap, uint16_t* shadowmap,
+                                   const int32_t* lastupdate, const int32_t* lastwrite,
+                                   const char16_t* device) = 0;
+    virtual HRESULT SetHeaderInfo(int16_t pnumber, const char16_t* pclass, const char16_t* title,
+                                  const char16_t* legend, const char16_t* description,
+                                  const int32_t* altcolour, const int32_t* usealtcolour,
+                                  const int32_t* dummyvariable) = 0;
+    virtual HRESULT SetAddressInfo(int16_t pnumber, const int16_t* pagecode,
+                                   const int16_t* sectorcode, const int32_t* address) = 0;
+    virtual HRESULT SetDataInfo(int16_t pnumber, const int32_t* ncells,
+                                const uint16_t* bytespercell, const int16_t* naddrbytes,
+                                const int32_t* psigned, const int32_t* isshadowed,
+                                const uint16_t* deformat, const int16_t* depriority,
+                                const uint16_t* deprecision, const int16_t* detransfer) = 0;
+    // prescalemin and prescalemax are read as unsigned 32-bit raw values.
+    virtual HRESULT SetPreScaleInfo(int16_t pnumber, const int32_t* prescale,
+                                    const uint32_t* prescalemin, const uint32_t* prescalemax) = 0;
+    virtual HRESULT SetScaleInfo_General(int16_t pnumber, const char16_t* units,
+                                         const uint16_t* precision) = 0;
+    virtual HRESULT SetScaleInfo_Scaling(int16_t pnumber, const float* scalemin,
+                                         const float* scalemax, const float* scaleres,
+                                         const int32_t* scalepoints) = 0;
+    virtual HRESULT SetScaleInfo_Display(int16_t pnumber, const float* displaymin,
+                                         const float* displaymax, const float* displayres,
+                                         const int32_t* displaypoints) = 0;
+    // masklist and comparelist hold two 32-bit words per entry, low word first.
+    virtual HRESULT SetStringInfo(int16_t pnumber, const uint16_t* nstrings,
+                                  const char16_t* const* stringlist, const uint32_t* masklist,
+                                  const uint32_t* comparelist) = 0;
+    // colourcodes are 0x00BBGGRR values, one per string.
+    virtual HRESULT SetStringColourInfo(int16_t pnumber, const int32_t* usecolours,
+                                        const uint32_t* colourcodes) = 0;
+    virtual HRESULT SetTrimInfo(int16_t pnumber, const float* trimmin, const float* trimmax,
+                                const char16_t* trimtitle, const char16_t* trimlegend,
+                                const char16_t* trimunits, const char16_t* trimclass) = 0;
+    // ndimensions: 0 scalar, 2 one axis, 3 two axes.
+    virtual HRESULT SetAxisInfo(int16_t pnumber, const uint16_t* ndimensions) = 0;
+    virtual HRESULT SetAxisHeaderInfo(int16_t pnumber, int16_t anumber, const char16_t* pclass,
+                                      const char16_t* title, const char16_t* legend) = 0;
+    virtual HRESULT SetAxisScaleInfo_General(int16_t pnumber, int16_t anumber,
+                                             const char16_t* units,
+                                             const uint16_t* precision) = 0;
+    virtual HRESULT SetAxisScaleInfo_Scaling(int16_t pnumber, int16_t anumber,
+                                             const float* scalemin, const float* scalemax,
+                                             const float* scaleres,
+                                             const int32_t* scalepoints) = 0;
+    virtual HRESULT SetAxisScaleInfo_Display(int16_t pnumber, int16_t anumber,
+                                             const float* displaymin, const float* displaymax,
+                                             const float* displayres,
+                                             const int32_t* displaypoints) = 0;
+    virtual HRESULT SetAxisStringInfo(int16_t pnumber, int16_t anumber, const uint16_t* nstrings,
+                                      const char16_t* const* stringlist,
+                                      const uint32_t* masklist, const uint32_t* comparelist) = 0;
+    virtual HRESULT SetAxisStringColourInfo(int16_t pnumber, int16_t anumber,
+                                            const int32_t* usecolours,
+                                            const uint32_t* colourcodes) = 0;
+};
+
+struct IZRKDisplayOUT1;
+
+// Drives a display object: events interface, repaint, state string, commands, dimensions.
+// Every operation returns S_OK.
+struct IZRKDisplayIN1 : IUnknown {
+    // Stored as passed: the control takes no reference and never releases it.
+    virtual HRESULT SetOutInterface(IZRKDisplayOUT1* out) = 0;
+    virtual HRESULT Redisplay(int32_t always) = 0;
+    virtual HRESULT GetZRKInterfaceSupportCode(int32_t* code) = 0;
+    virtual HRESULT GetDataFormatSupportCode(int32_t* code) = 0;
+    // Replaces *description (freed with SysFreeString) with a new BSTR.
+    virtual HRESULT GetDescription(BSTR* description) = 0;
+    virtual HRESULT GetStateString(BSTR* state) = 0;
+    virtual HRESULT SetStateString(const char16_t* state) = 0;
+    virtual HRESULT SetFocusState(int32_t focus) = 0;
+    virtual HRESULT SetLanguageFolder(const char16_t* folder) = 0;
+    virtual HRESULT ExecuteCommand(const char16_t* command, const char16_t* parameters,
+                                   int16_t* result) = 0;
+    virtual HRESULT GetMinimumDimensions(int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2) = 0;
+    virtual HRESULT GetOptimalDimensions(int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2) = 0;
+};
+
+// Implemented by the host; the control raises these events on the user-interface thread.
+// Modifier arguments are 1 while the key is held, else 0; `value` is a virtual-key code.
+struct IZRKDisplayOUT1 : IUnknown {
+    virtual HRESULT FireUnusedLeftButtonDown(int32_t a, int32_t b, int32_t c) = 0;
+    virtual HRESULT FireUnusedLeftButtonUp(int32_t a, int32_t b, int32_t c) = 0;
+    virtual HRESULT FireUnusedRightButtonDown(int32_t a, int32_t b, int32_t c) = 0;
+    virtual HRESULT FireUnusedRightButtonUp(int32_t a, int32_t b, int32_t c) = 0;
+    virtual HRESULT FireUnusedChar(int32_t shift, int32_t ctrl, int32_t alt, int32_t value) = 0;
+    virtual HRESULT FireUnusedKeyDown(int32_t shift, int32_t ctrl, int32_t alt, int32_t value) = 0;
+    virtual HRESULT FireUnusedKeyUp(int32_t shift, int32_t ctrl, int32_t alt, int32_t value) = 0;
+    virtual HRESULT FireDataChanged(int32_t changed) = 0;
+    virtual HRESULT FireCellAltered(int32_t pnumber, int32_t cellhigh, int32_t celllow) = 0;
+    virtual HRESULT FireIndexAltered(int32_t pnumber, int32_t cell) = 0;
+    virtual HRESULT FireFormatAltered(int16_t type, int32_t insertline, int32_t deleteline,
+                                      float scaling) = 0;
+};
+
+} // namespace zrk
