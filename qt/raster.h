@@ -1,0 +1,119 @@
+// Pixel rasterisers for the shapes QtDeviceContext draws itself, so that the exact pixel set
+// of a line, an ellipse or a polygon does not depend on QPainter's own rules.
+//
+// Coordinates are pixel indices: the point (x, y) is the centre of pixel (x, y).
+//  - Lines follow the diamond convention of the original platform's cosmetic pens: one pixel
+//    per step along the major axis; where the exact line passes halfway between two pixels the
+//    upper one (x-major lines) or the left one (y-major lines) is lit; the end pixel is not.
+//  - Ellipses are inscribed in a box whose right and bottom are exclusive: pixel (x, y) belongs
+//    to the ellipse when its centre lies inside or on the ellipse through the box's corners
+//    (left - 0.5, top - 0.5) and (right - 0.5, bottom - 0.5).
+//  - Polygons use the alternate (odd-even) rule on pixel centres; a centre on a left or top
+//    edge is inside, on a right or bottom edge outside.
+#pragma once
+
+#include "platform/geometry.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+namespace platform::raster {
+
+// Pixels [left, right) of row y.
+struct Span {
+    int32_t y = 0;
+    int32_t left = 0;
+    int32_t right = 0;
+
+    bool operator==(const Span&) const = default;
+};
+
+// Calls emit(Rect) for each straight run of pixels of the line from `from` to `to` (end pixel
+// excluded), restricted to the steps whose major coordinate lies in [0, limit) where limit
+// is limitX or limitY (the surface size), so that far-off end points cost no work.
+template <typename Emit>
+void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, Emit&& emit);
+
+// The rows of the ellipse inscribed in `box`, top to bottom, limited to rows [0, limitY).
+std::vector<Span> EllipseSpans(const Rect& box, int32_t limitY);
+
+// Pixels of `shape` that remain after removing the pixels with a 4-neighbour outside it,
+// `times` times: what is left inside an outline `times` pixels wide. Rows must be consecutive
+// and each row a single span, as EllipseSpans gives them.
+std::vector<Span> Erode(std::span<const Span> shape, int32_t times);
+
+// The interior of a closed polygon by the alternate rule, limited to rows [0, limitY).
+std::vector<Span> PolygonSpans(std::span<const Point> points, int32_t limitY);
+
+// ---- implementation of the line template ----
+
+namespace detail {
+
+// Offset along the minor axis after `step` major steps of a line that moves `major` (> 0)
+// along its major axis and `minor` (>= 0 in magnitude) along the minor one. `towardNegative`
+// says whether the minor axis runs toward smaller coordinates; ties go to the smaller
+// coordinate, so they round up in magnitude when moving toward it and down otherwise.
+inline int64_t MinorOffset(int64_t step, int64_t major, int64_t minor, bool towardNegative) {
+    const int64_t twiceExact = 2 * step * minor; // in units of 1 / (2 * major)
+    const int64_t bias = towardNegative ? major : major - 1;
+    return (twiceExact + bias) / (2 * major);
+}
+
+} // namespace detail
+
+template <typename Emit>
+void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, Emit&& emit) {
+    const int64_t dx = int64_t(to.x) - from.x;
+    const int64_t dy = int64_t(to.y) - from.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (major == 0) {
+        return;
+    }
+    const int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const int64_t majorStart = xMajor ? from.x : from.y;
+    const int64_t minorStart = xMajor ? from.y : from.x;
+    const int64_t limit = xMajor ? limitX : limitY;
+
+    // Steps whose major coordinate majorStart + step * majorSign lies inside [0, limit).
+    int64_t first = majorSign > 0 ? -majorStart : majorStart - (limit - 1);
+    int64_t last = majorSign > 0 ? limit - 1 - majorStart : majorStart;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, major - 1);
+    if (first > last) {
+        return;
+    }
+
+    auto emitRun = [&](int64_t runFirst, int64_t runLast, int64_t offset) {
+        const int64_t a = majorStart + runFirst * majorSign;
+        const int64_t b = majorStart + runLast * majorSign;
+        const int32_t lo = int32_t(std::min(a, b));
+        const int32_t hi = int32_t(std::max(a, b)) + 1;
+        const int32_t m = int32_t(minorStart + offset * minorSign);
+        emit(xMajor ? Rect{lo, m, hi, m + 1} : Rect{m, lo, m + 1, hi});
+    };
+
+    if (minor == 0) {
+        emitRun(first, last, 0);
+        return;
+    }
+    const bool towardNegative = minorSign < 0;
+    int64_t runFirst = first;
+    int64_t runOffset = detail::MinorOffset(first, major, minor, towardNegative);
+    for (int64_t step = first + 1; step <= last; ++step) {
+        const int64_t offset = detail::MinorOffset(step, major, minor, towardNegative);
+        if (offset == runOffset) {
+            continue;
+        }
+        emitRun(runFirst, step - 1, runOffset);
+        runFirst = step;
+        runOffset = offset;
+    }
+    emitRun(runFirst, last, runOffset);
+}
+
+} // namespace platform::raster
