@@ -78,7 +78,8 @@ public:
     virtual void SaveState() = 0;
     virtual void RestoreState() = 0;
 
-    // An off-screen surface of the same kind, `size` pixels, filled white.
+    // An off-screen surface of the same kind, `size` pixels, filled white; null when it cannot
+    // be made (the caller then paints straight into this context).
     virtual std::unique_ptr<DeviceContext> CreateCompatible(Size size) const = 0;
     // Copies `size` pixels of `source` from `sourceOrigin` to `destination` in this context.
     // `source` must come from CreateCompatible of the same backend.

@@ -88,7 +88,10 @@ std::string FormatInteger(const Spec& spec, const FormatArg::Value& v) {
     bool isSigned = spec.conversion == 'd' || spec.conversion == 'i';
     bool negative = false;
     uint64_t magnitude = 0;
-    if (isSigned) {
+    if (isSigned && std::holds_alternative<uint64_t>(v)) {
+        // An unsigned value beyond INT64_MAX is still that value, not a negative one.
+        magnitude = std::get<uint64_t>(v);
+    } else if (isSigned) {
         int64_t s = ToSigned(v);
         negative = s < 0;
         magnitude = negative ? uint64_t(0) - uint64_t(s) : uint64_t(s);
@@ -113,15 +116,37 @@ std::string FormatInteger(const Spec& spec, const FormatArg::Value& v) {
             digits.insert(0, size_t(spec.precision) - digits.size(), '0');
     }
     std::string prefix = isSigned ? SignPrefix(spec, negative) : std::string();
-    if (spec.alternate && magnitude != 0) {
-        if (spec.conversion == 'x')
-            prefix += "0x";
-        else if (spec.conversion == 'X')
-            prefix += "0X";
-        else if (spec.conversion == 'o' && (digits.empty() || digits[0] != '0'))
-            digits.insert(0, "0");
-    }
+    // '#': 0x/0X before a non-zero hexadecimal value; octal always starts with a 0 digit,
+    // even for a zero value printed with precision 0.
+    if (spec.alternate && magnitude != 0 && spec.conversion == 'x')
+        prefix += "0x";
+    else if (spec.alternate && magnitude != 0 && spec.conversion == 'X')
+        prefix += "0X";
+    else if (spec.alternate && spec.conversion == 'o' && (digits.empty() || digits[0] != '0'))
+        digits.insert(0, "0");
     return Pad(spec, prefix, digits, spec.precision < 0);
+}
+
+std::string ToChars(double magnitude, std::chars_format format, int precision) {
+    // Fixed notation of DBL_MAX has 309 integer digits; the fraction has `precision` digits.
+    std::vector<char> buffer(size_t(precision) + 400);
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, format, precision);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// "%#g": the style of %g, but trailing zeros stay. With P significant digits and X the exponent
+// that %e would print, fixed notation with P - 1 - X decimals when P > X >= -4, else %e with
+// P - 1 decimals.
+std::string AlternateGeneral(double magnitude, int precision) {
+    std::string scientific = ToChars(magnitude, std::chars_format::scientific, precision - 1);
+    size_t e = scientific.find('e');
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'),
+                    scientific.data() + scientific.size(), exponent);
+    if (precision > exponent && exponent >= -4)
+        return ToChars(magnitude, std::chars_format::fixed, precision - 1 - exponent);
+    return scientific;
 }
 
 std::string FormatReal(const Spec& spec, double value) {
@@ -144,17 +169,27 @@ std::string FormatReal(const Spec& spec, double value) {
         format = std::chars_format::general;
     if (lower == 'g' && precision == 0)
         precision = 1;
-    // Fixed notation of DBL_MAX has 309 integer digits; the fraction has `precision` digits.
-    std::vector<char> buffer(size_t(precision) + 400);
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, format,
-                                precision);
-    std::string body(buffer.data(), result.ptr);
-    if (spec.alternate && precision == 0 && lower == 'f')
-        body += '.';
+    std::string body = lower == 'g' && spec.alternate ? AlternateGeneral(magnitude, precision)
+                                                      : ToChars(magnitude, format, precision);
+    // '#': the decimal point is always written.
+    if (spec.alternate && body.find('.') == std::string::npos) {
+        size_t exponent = body.find('e');
+        body.insert(exponent == std::string::npos ? body.size() : exponent, 1, '.');
+    }
     if (upper)
         for (char& c : body)
             c = char(std::toupper(static_cast<unsigned char>(c)));
     return Pad(spec, prefix, body, true);
+}
+
+// Pads text (of %s and %c) with blanks to the conversion's width, counted in UTF-16 code units.
+std::u16string PadText(const Spec& spec, std::u16string_view text) {
+    std::u16string out(text);
+    if (spec.width > 0 && out.size() < size_t(spec.width)) {
+        std::u16string fill(size_t(spec.width) - out.size(), u' ');
+        out = spec.left ? out + fill : fill + out;
+    }
+    return out;
 }
 
 std::u16string FormatString(const Spec& spec, const FormatArg::Value& v) {
@@ -163,12 +198,7 @@ std::u16string FormatString(const Spec& spec, const FormatArg::Value& v) {
         text = *s;
     if (spec.precision >= 0 && text.size() > size_t(spec.precision))
         text = text.substr(0, size_t(spec.precision));
-    std::u16string out(text);
-    if (spec.width > 0 && out.size() < size_t(spec.width)) {
-        std::u16string fill(size_t(spec.width) - out.size(), u' ');
-        out = spec.left ? out + fill : fill + out;
-    }
-    return out;
+    return PadText(spec, text);
 }
 
 int ReadNumber(std::u16string_view format, size_t& i) {
@@ -247,7 +277,7 @@ std::u16string Format(std::u16string_view format, std::initializer_list<FormatAr
             break;
         case 'c':
             if (auto* v = takeArg())
-                out += char16_t(ToUnsigned(*v) & 0xFFFF);
+                out += PadText(spec, std::u16string(1, char16_t(ToUnsigned(*v) & 0xFFFF)));
             break;
         default:
             out += format.substr(start, i - start + 1);
