@@ -47,7 +47,8 @@ uint64_t ToUnsigned(const FormatArg::Value& v) {
     }
     if (auto* u = std::get_if<uint64_t>(&v))
         return *u;
-    return uint64_t(ToSigned(v));
+    // A real is truncated towards zero first, then printed as that integer would be.
+    return ToUnsigned(FormatArg::Value(ToSigned(v)));
 }
 
 double ToDouble(const FormatArg::Value& v) {

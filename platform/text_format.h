@@ -10,7 +10,8 @@
 // printed as that number, a real given to %d is truncated towards zero (saturating), a negative
 // integer given to %u/%x/%X/%o prints as its 32-bit two's complement when it fits in 32 bits
 // (as the original platform's 32-bit int would), else as its 64-bit one. A conversion without
-// an argument prints nothing; an unknown conversion is copied as it stands.
+// an argument prints nothing; an unknown conversion is copied as it stands. A real given to
+// %u/%x/%X/%o is truncated towards zero and then printed as that integer would be.
 #pragma once
 
 #include <cstdint>
