@@ -124,7 +124,7 @@ std::string FormatInteger(const Spec& spec, const FormatArg::Value& v) {
     else if (spec.alternate && magnitude != 0 && spec.conversion == 'X')
         prefix += "0X";
     else if (spec.alternate && spec.conversion == 'o' && (digits.empty() || digits[0] != '0'))
-        digits.insert(0, "0");
+        digits = "0" + digits; // (not insert(): GCC 12 -O3 misreads it as an overlapping copy)
     return Pad(spec, prefix, digits, spec.precision < 0);
 }
 

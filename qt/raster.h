@@ -30,18 +30,20 @@ struct Span {
     bool operator==(const Span&) const = default;
 };
 
-// Calls emit(Rect) for each straight run of pixels of the line from `from` to `to` (end pixel
+// Calls onRun(Rect) for each straight run of pixels of the line from `from` to `to` (end pixel
 // excluded), restricted to the steps whose major coordinate lies in [0, limit) where limit
 // is limitX or limitY (the surface size), so that far-off end points cost no work.
-template <typename Emit>
-void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, Emit&& emit);
+template <typename OnRun>
+void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, OnRun&& onRun);
 
-// The rows of the ellipse inscribed in `box`, top to bottom, limited to rows [0, limitY).
-std::vector<Span> EllipseSpans(const Rect& box, int32_t limitY);
+// The rows of the ellipse inscribed in `box`, top to bottom, limited to rows
+// [firstRow, endRow). A row without pixels is left out.
+std::vector<Span> EllipseSpans(const Rect& box, int32_t firstRow, int32_t endRow);
 
 // Pixels of `shape` that remain after removing the pixels with a 4-neighbour outside it,
-// `times` times: what is left inside an outline `times` pixels wide. Rows must be consecutive
-// and each row a single span, as EllipseSpans gives them.
+// `times` times: what is left inside an outline `times` pixels wide. Each row is a single
+// span, rows in increasing order, as EllipseSpans gives them; a row next to a row that is not
+// in the list counts as an edge, so a shape cut at [firstRow, endRow) erodes there too.
 std::vector<Span> Erode(std::span<const Span> shape, int32_t times);
 
 // The interior of a closed polygon by the alternate rule, limited to rows [0, limitY).
@@ -52,19 +54,24 @@ std::vector<Span> PolygonSpans(std::span<const Point> points, int32_t limitY);
 namespace detail {
 
 // Offset along the minor axis after `step` major steps of a line that moves `major` (> 0)
-// along its major axis and `minor` (>= 0 in magnitude) along the minor one. `towardNegative`
+// along its major axis and `minor` (0 <= minor <= major) along the minor one. `towardNegative`
 // says whether the minor axis runs toward smaller coordinates; ties go to the smaller
 // coordinate, so they round up in magnitude when moving toward it and down otherwise.
+// 64 bits hold 2 * step * minor while both stay below 2^31, i.e. for any line between
+// points less than 2^31 apart; longer lines take the 128-bit path.
 inline int64_t MinorOffset(int64_t step, int64_t major, int64_t minor, bool towardNegative) {
-    const int64_t twiceExact = 2 * step * minor; // in units of 1 / (2 * major)
     const int64_t bias = towardNegative ? major : major - 1;
-    return (twiceExact + bias) / (2 * major);
+    if (major < (int64_t(1) << 31)) {
+        return (2 * step * minor + bias) / (2 * major);
+    }
+    const __int128 twiceExact = __int128(2) * step * minor;
+    return int64_t((twiceExact + bias) / (__int128(2) * major));
 }
 
 } // namespace detail
 
-template <typename Emit>
-void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, Emit&& emit) {
+template <typename OnRun>
+void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, OnRun&& onRun) {
     const int64_t dx = int64_t(to.x) - from.x;
     const int64_t dy = int64_t(to.y) - from.y;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -88,17 +95,17 @@ void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, Emit&&
         return;
     }
 
-    auto emitRun = [&](int64_t runFirst, int64_t runLast, int64_t offset) {
+    auto flushRun = [&](int64_t runFirst, int64_t runLast, int64_t offset) {
         const int64_t a = majorStart + runFirst * majorSign;
         const int64_t b = majorStart + runLast * majorSign;
         const int32_t lo = int32_t(std::min(a, b));
         const int32_t hi = int32_t(std::max(a, b)) + 1;
         const int32_t m = int32_t(minorStart + offset * minorSign);
-        emit(xMajor ? Rect{lo, m, hi, m + 1} : Rect{m, lo, m + 1, hi});
+        onRun(xMajor ? Rect{lo, m, hi, m + 1} : Rect{m, lo, m + 1, hi});
     };
 
     if (minor == 0) {
-        emitRun(first, last, 0);
+        flushRun(first, last, 0);
         return;
     }
     const bool towardNegative = minorSign < 0;
@@ -109,11 +116,11 @@ void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, Emit&&
         if (offset == runOffset) {
             continue;
         }
-        emitRun(runFirst, step - 1, runOffset);
+        flushRun(runFirst, step - 1, runOffset);
         runFirst = step;
         runOffset = offset;
     }
-    emitRun(runFirst, last, runOffset);
+    flushRun(runFirst, last, runOffset);
 }
 
 } // namespace platform::raster

@@ -1,0 +1,209 @@
+// Fonts, text extents and text output of QtDeviceContext.
+#include "image_probe.h"
+#include "qt/qt_device_context.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+namespace {
+
+using test::At;
+using test::InkBounds;
+using test::PixelSet;
+using test::PixelsIn;
+using test::PixelsOf;
+
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+constexpr Colour kWhite = Colour::Rgb(255, 255, 255);
+constexpr Colour kRed = Colour::Rgb(255, 0, 0);
+constexpr Colour kYellow = Colour::Rgb(255, 255, 0);
+
+bool Includes(const PixelSet& outer, const PixelSet& inner) {
+    return std::includes(outer.begin(), outer.end(), inner.begin(), inner.end());
+}
+
+TEST(QtFontTest, ArialFacesResolveToLiberationSansAtTheirPixelHeight) {
+    struct Case {
+        Font font;
+        bool bold;
+        int pixels;
+    };
+    const Case cases[] = {
+        {{u"Arial", 90, false}, false, 12},     {{u"Arial", 85, false}, false, 11},
+        {{u"Arial", 180, false}, false, 24},    {{u"Arial", 90, true}, true, 12},
+        {{u"Arial bold", 90, false}, true, 12}, {{u"arial BOLD", 80, false}, true, 11},
+    };
+    for (const auto& c : cases) {
+        const QFontInfo info(QtFontCache::ToQFont(c.font));
+        const auto name = QString::fromStdU16String(c.font.face).toStdString();
+        EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans")) << name;
+        EXPECT_EQ(info.bold(), c.bold) << name;
+        EXPECT_EQ(info.pixelSize(), c.pixels) << name << " " << c.font.tenthsOfPoint;
+    }
+}
+
+TEST(QtFontTest, ExtentsOfArialNinePoint) {
+    QtDeviceContext dc(Size{10, 10});
+    // Liberation Sans at 12 px, unhinted: digits advance 6.67 px and the point 3.34 px.
+    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{43, 14}));
+    EXPECT_EQ(dc.GetTextExtent(u"0"), (Size{7, 14}));
+    EXPECT_EQ(dc.GetTextExtent(u""), (Size{0, 14})) << "line height even for empty text";
+
+    dc.SelectFont({u"Arial", 90, true});
+    const int bold = dc.GetTextExtent(u"Wide text").width;
+    dc.SelectFont({u"Arial bold", 90, false});
+    EXPECT_EQ(dc.GetTextExtent(u"Wide text").width, bold) << "the bold face name is bold";
+    dc.SelectFont({u"Arial", 90, false});
+    EXPECT_EQ(dc.GetTextExtent(u"Wide text").width, 50);
+    EXPECT_EQ(bold, 53);
+
+    dc.SelectFont({u"Arial", 180, false});
+    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{87, 27}));
+}
+
+TEST(QtFontTest, ContextWithoutASurfaceStillMeasures) {
+    QtDeviceContext dc(Size{0, 0});
+    EXPECT_TRUE(dc.Image().isNull());
+    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{43, 14}));
+    dc.ExtTextOut({0, 0}, TextOut::Opaque, {0, 0, 5, 5}, u"x"); // draws nothing, no crash
+    dc.DrawText(u"x", {0, 0, 5, 5}, DrawTextFormat::Center);
+}
+
+class QtTextTest : public ::testing::Test {
+protected:
+    QtDeviceContext dc{Size{60, 40}};
+    const QImage& Image() const { return dc.Image(); }
+    void Clear() { dc.FillSolidRect({0, 0, 60, 40}, kWhite); }
+};
+
+TEST_F(QtTextTest, TextIsDrawnInTheTextColourWithinItsCellBelowThePoint) {
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
+    dc.SetTextColour(kRed);
+    const Size extent = dc.GetTextExtent(u"Hg");
+    dc.ExtTextOut({5, 5}, 0, Rect{}, u"Hg");
+    const Rect ink = InkBounds(Image());
+    ASSERT_FALSE(ink.IsEmpty());
+    const Rect cell = Rect::FromOriginSize({5, 5}, extent);
+    EXPECT_EQ(ink.Intersected(cell), ink) << "glyphs inside the cell";
+    EXPECT_LE(ink.top, 5 + 3) << "the capital reaches near the cell's top";
+    EXPECT_GE(ink.bottom, cell.bottom - 2) << "the descender reaches near its bottom";
+    // Greyscale antialiasing of red on white: every ink pixel is a tint of the text colour.
+    for (int y = ink.top; y < ink.bottom; ++y) {
+        for (int x = ink.left; x < ink.right; ++x) {
+            const Colour c = At(Image(), x, y);
+            EXPECT_EQ(c.Red(), 255) << x << "," << y;
+            EXPECT_EQ(c.Green(), c.Blue()) << x << "," << y;
+        }
+    }
+    EXPECT_LT(At(Image(), 6, 10).Green(), 128) << "the H's stem is solid";
+}
+
+TEST_F(QtTextTest, OpaqueBackgroundModeFillsExactlyTheTextCell) {
+    dc.SetBackColour(kYellow);
+    const Size extent = dc.GetTextExtent(u"1.5");
+    dc.ExtTextOut({5, 5}, 0, Rect{}, u"1.5");
+    const PixelSet cell = PixelsIn(Rect::FromOriginSize({5, 5}, extent));
+    const PixelSet yellow = PixelsOf(Image(), kYellow);
+    EXPECT_TRUE(Includes(cell, yellow));
+    EXPECT_EQ(InkBounds(Image()), Rect::FromOriginSize({5, 5}, extent));
+
+    Clear();
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
+    dc.ExtTextOut({5, 5}, 0, Rect{}, u"1.5");
+    EXPECT_TRUE(PixelsOf(Image(), kYellow).empty());
+    EXPECT_FALSE(InkBounds(Image()).IsEmpty());
+}
+
+TEST_F(QtTextTest, OpaqueOptionFillsTheRectangleWithTheBackColour) {
+    dc.SetBackColour(kYellow);
+    dc.SetBackgroundMode(BackgroundMode::Transparent); // the option does not depend on it
+    dc.ExtTextOut({2, 2}, TextOut::Opaque, Rect{0, 0, 30, 20}, u"1");
+    EXPECT_EQ(InkBounds(Image()), (Rect{0, 0, 30, 20}));
+    const PixelSet yellow = PixelsOf(Image(), kYellow);
+    EXPECT_GT(yellow.size(), 30u * 20u - 40u) << "all but the glyph's ink";
+
+    // Empty text: the fill alone, as the original platform's solid fill is made.
+    Clear();
+    dc.ExtTextOut({0, 0}, TextOut::Opaque, Rect{4, 4, 9, 7}, u"");
+    EXPECT_EQ(PixelsOf(Image(), kYellow), PixelsIn({4, 4, 9, 7}));
+}
+
+TEST_F(QtTextTest, ClippedTextDrawsNothingOutsideItsRectangle) {
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
+    dc.ExtTextOut({2, 2}, 0, Rect{2, 2, 12, 20}, u"WWWWWWWW");
+    EXPECT_GT(InkBounds(Image()).right, 12) << "without Clipped the text runs on";
+
+    const Rect clips[] = {{2, 2, 12, 20}, {6, 5, 20, 9}, {0, 8, 60, 11}};
+    for (const Rect& clip : clips) {
+        Clear();
+        dc.ExtTextOut({2, 2}, TextOut::Clipped, clip, u"WWWWWWWW");
+        const Rect ink = InkBounds(Image());
+        ASSERT_FALSE(ink.IsEmpty()) << clip.left << "," << clip.top;
+        EXPECT_EQ(ink.Intersected(clip), ink) << clip.left << "," << clip.top;
+    }
+
+    // A cell as the sheet draws it: opaque and clipped, its text wider than the cell.
+    Clear();
+    dc.SetBackgroundMode(BackgroundMode::Opaque);
+    dc.SetBackColour(kYellow);
+    dc.ExtTextOut({2, 2}, TextOut::Opaque | TextOut::Clipped, Rect{0, 0, 10, 10}, u"WWWW");
+    EXPECT_EQ(InkBounds(Image()), (Rect{0, 0, 10, 10}));
+}
+
+TEST_F(QtTextTest, TextFarOffTheSurfaceDrawsNothing) {
+    const Point places[] = {{kMax - 2, 5}, {5, kMax - 2}, {kMin, kMin},
+                            {kMin, 5},     {-1000, 5},    {5, -1000}};
+    for (const Point at : places) {
+        dc.ExtTextOut(at, 0, Rect{}, u"far away");
+        dc.ExtTextOut(at, TextOut::Clipped, Rect{at.x, at.y, kMax, kMax}, u"far away");
+        dc.DrawText(u"far away", Rect{at.x, at.y, kMax, kMax}, DrawTextFormat::Left);
+    }
+    EXPECT_EQ(InkBounds(Image()), Rect{});
+}
+
+TEST_F(QtTextTest, DrawTextPlacesTheTextByItsFlags) {
+    using namespace DrawTextFormat;
+    dc.SetBackgroundMode(BackgroundMode::Opaque);
+    dc.SetBackColour(kYellow);
+    const Rect area{0, 0, 60, 40};
+    const Size extent = dc.GetTextExtent(u"...");
+    const int left = (60 - extent.width) / 2;
+    const int top = (40 - extent.height) / 2;
+
+    struct Case {
+        const char* name;
+        uint32_t format;
+        Rect cell;
+    };
+    const Case cases[] = {
+        {"centred", Center | VCenter | SingleLine, Rect::FromOriginSize({left, top}, extent)},
+        {"right", Right | SingleLine, Rect::FromOriginSize({60 - extent.width, 0}, extent)},
+        {"left", Left | SingleLine, Rect::FromOriginSize({0, 0}, extent)},
+        // VCenter needs SingleLine, as on the original platform (the graph's "..." call).
+        {"VCenter without SingleLine", Center | VCenter, Rect::FromOriginSize({left, 0}, extent)},
+    };
+    for (const auto& c : cases) {
+        Clear();
+        dc.DrawText(u"...", area, c.format);
+        EXPECT_EQ(InkBounds(Image()), c.cell) << c.name << ": the background marks the cell";
+        EXPECT_LT(PixelsOf(Image(), kYellow).size(), PixelsIn(c.cell).size())
+            << c.name << ": the dots are drawn on it";
+    }
+
+    Clear();
+    dc.SetBackgroundMode(BackgroundMode::Transparent);
+    dc.DrawText(u"WWWWWWWWWW", Rect{5, 5, 15, 25}, Left | SingleLine);
+    const Rect ink = InkBounds(Image());
+    ASSERT_FALSE(ink.IsEmpty());
+    EXPECT_EQ(ink.Intersected({5, 5, 15, 25}), ink) << "clipped to its rectangle";
+}
+
+} // namespace
+} // namespace platform
