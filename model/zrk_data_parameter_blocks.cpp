@@ -1,0 +1,107 @@
+// Rectangles of raw values and flag words, clearing the flag words, and blending two blocks of
+// raw values. Rectangles are walked column by column with a running index.
+#include "model/zrk_data_parameter.h"
+
+#include <algorithm>
+
+namespace zrk {
+
+// Calls visit(cellIndex, blockEntry) for every cell of the rectangle, x-major, y fastest.
+// Fails without visiting when the stride is unknown or the block is too small.
+template <typename Visit>
+bool CZRKData_Parameter::VisitRectangle(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                                        size_t blockSize, Visit visit) const {
+    int64_t stride = 0;
+    if (!GetBlockStride(stride))
+        return false;
+    if (x0 > x1)
+        return true;
+    const uint64_t columns = uint64_t(x1) - x0 + 1;
+    const uint64_t rows = y0 <= y1 ? uint64_t(y1) - y0 + 1 : 0;
+    if (rows != 0 && columns > blockSize / rows)
+        return false;
+    // |x * stride + y| stays below 2^63 for 32-bit x, y and stride.
+    size_t entry = 0;
+    int64_t columnStart = int64_t(x0) * stride + int64_t(y0);
+    for (uint64_t column = 0; column < columns; ++column, columnStart += stride) {
+        int64_t index = columnStart;
+        for (uint64_t row = 0; row < rows; ++row, ++index)
+            visit(index, entry++);
+    }
+    return true;
+}
+
+// Cells the host's buffers do not hold (see IsAddressable) read as 0 and are not written.
+bool CZRKData_Parameter::ReadRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                                      std::span<RawValue> block) const {
+    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
+        RawValue raw = 0;
+        ReadWord(datamap, index, raw);
+        block[entry] = raw;
+    });
+}
+
+bool CZRKData_Parameter::WriteRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                                       std::span<const RawValue> block) {
+    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
+        WriteWord(datamap, index, block[entry]);
+    });
+}
+
+bool CZRKData_Parameter::WriteRawBlockFlagged(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                                              std::span<const RawValue> block) {
+    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
+        WriteWord(datamap, index, block[entry]);
+        RawValue flags = 0;
+        if (ReadWord(shadowmap, index, flags))
+            WriteWord(shadowmap, index, flags | CellFlag::BreakPointChanged);
+    });
+}
+
+bool CZRKData_Parameter::ReadShadowBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                                         std::span<RawValue> block) const {
+    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
+        RawValue flags = 0;
+        ReadWord(shadowmap, index, flags);
+        block[entry] = flags;
+    });
+}
+
+bool CZRKData_Parameter::WriteShadowBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                                          std::span<const RawValue> block) {
+    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
+        WriteWord(shadowmap, index, block[entry]);
+    });
+}
+
+bool CZRKData_Parameter::ClearShadowMap() {
+    int64_t nx = 0;
+    int64_t ny = 0;
+    if (!GetMapCounts(nx, ny) || !shadowmap || CellWidth() == 0)
+        return true;
+    // Cells are numbered 0 .. nx * ny - 1; the walk ends at the first one the host's buffer
+    // does not hold.
+    const int64_t count = nx * ny;
+    for (int64_t index = 0; index < count && IsAddressable(index); ++index)
+        WriteWord(shadowmap, index, 0);
+    return true;
+}
+
+void CZRKData_Parameter::BlendRawBlocks(size_t count, std::span<const RawValue> a,
+                                        std::span<const RawValue> b, float t,
+                                        std::span<RawValue> out) const {
+    const size_t n = std::min({count, a.size(), b.size(), out.size()});
+    for (size_t i = 0; i < n; ++i) {
+        float from = 0.0f;
+        float to = 0.0f;
+        RawValue blended = 0;
+        bool notClipped = true;
+        const bool converted =
+            StoredToValue(a[i], from) == ValueStep::Ok && StoredToValue(b[i], to) == ValueStep::Ok;
+        const float value = float((double(to) - double(from)) * double(t) + double(from));
+        // Where no value can be computed the entry keeps the first block's raw value.
+        out[i] = converted && EncodeValue(value, blended, notClipped) ? blended : a[i];
+    }
+}
+
+} // namespace zrk

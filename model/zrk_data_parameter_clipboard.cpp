@@ -1,0 +1,182 @@
+// Rectangles of cell texts to and from the clipboard's text grid: one line per y, one
+// TAB-separated field per x, CR LF line ends (the tab-separated form of CTextStream).
+#include "model/zrk_data_parameter.h"
+
+#include "platform/codes.h"
+#include "platform/control_site.h"
+#include "textstream/text_stream.h"
+
+#include <algorithm>
+
+namespace zrk {
+
+namespace {
+
+// Pads a pasted line that is shorter than the widest one.
+constexpr std::u16string_view kMissingField = u"(null)";
+
+constexpr std::u16string_view kClippedWarning =
+    u"One or more of the pasted values were clipped to their min/max values.";
+constexpr std::u16string_view kPasteCaption = u"Paste";
+
+} // namespace
+
+bool CZRKData_Parameter::ClipboardHasText(const platform::ControlSite& site) {
+    return site.ClipboardHasText();
+}
+
+bool CZRKData_Parameter::WriteClipboardTable(platform::ControlSite& site, uint32_t cols,
+                                             uint32_t rows,
+                                             const std::vector<std::u16string>& list) {
+    if (cols == 0 || rows == 0 || uint64_t(cols) * rows != list.size())
+        return false;
+    CTextStream stream;
+    for (size_t k = 0; k < list.size(); ++k) {
+        const bool endsLine = k % cols == cols - 1;
+        stream.AddItem(endsLine ? CTextStreamItem::listENDITEM : CTextStreamItem::listITEM, list[k],
+                       0);
+    }
+    std::u16string text;
+    stream.SaveToString(text);
+    return site.SetClipboardText(text);
+}
+
+bool CZRKData_Parameter::ReadClipboardTable(platform::ControlSite& site, uint32_t& cols,
+                                            uint32_t& rows, std::vector<std::u16string>& list) {
+    cols = 0;
+    rows = 0;
+    list.clear();
+    if (!site.ClipboardHasText())
+        return false;
+    const std::optional<std::u16string> block = site.GetClipboardText();
+    if (!block)
+        return false;
+    // The clipboard block is zero-terminated: the text ends at its first NUL.
+    std::u16string_view text = *block;
+    text = text.substr(0, text.find(u'\0'));
+    CTextStream stream;
+    stream.LoadFromString(text);
+
+    uint32_t fieldsOnLine = 0;
+    for (const auto& item : stream) {
+        cols = std::max(cols, ++fieldsOnLine);
+        if (item.kind == CTextStreamItem::listENDITEM) {
+            ++rows;
+            fieldsOnLine = 0;
+        }
+    }
+    list.reserve(size_t(cols) * rows);
+    for (const auto& item : stream) {
+        list.push_back(item.text);
+        ++fieldsOnLine;
+        if (item.kind != CTextStreamItem::listENDITEM)
+            continue;
+        for (; fieldsOnLine < cols; ++fieldsOnLine)
+            list.emplace_back(kMissingField);
+        fieldsOnLine = 0;
+    }
+    return true;
+}
+
+bool CZRKData_Parameter::CopyCellsToClipboard(platform::ControlSite& site, uint32_t x0, uint32_t y0,
+                                              uint32_t x1, uint32_t y1) const {
+    int64_t stride = 0;
+    if (!ndimensions || x1 < x0 || y1 < y0 || !GetBlockStride(stride))
+        return false;
+    // The clipboard texts use the data-entry format and decimals; without them there is no
+    // text to copy.
+    if (!deformat || !deprecision)
+        return false;
+    const uint16_t format = *deformat;
+    const uint16_t decimals = *deprecision;
+    std::vector<std::u16string> list;
+    std::u16string text;
+    platform::Colour colour;
+    bool hasColour = false;
+    for (uint64_t y = y0; y <= y1; ++y) {
+        int64_t index = int64_t(x0) * stride + int64_t(y);
+        for (uint64_t x = x0; x <= x1; ++x, index += stride) {
+            // A cell outside the host's buffers is shown as unreadable.
+            if (IsAddressable(index))
+                FormatCellText(CellIndex(index), format, decimals, text, colour, hasColour);
+            else
+                text = u"3rd";
+            list.push_back(text);
+        }
+    }
+    return WriteClipboardTable(site, x1 - x0 + 1, y1 - y0 + 1, list);
+}
+
+bool CZRKData_Parameter::GetPasteGeometry(int64_t& stride, int64_t& nx) const {
+    if (IsTwoDimensional()) {
+        const int32_t* rows = AxisPoints(0);
+        const int32_t* columns = AxisPoints(1);
+        if (!rows || !columns)
+            return false;
+        stride = *rows;
+        nx = *columns;
+        return true;
+    }
+    const int32_t* count = AxisPoints(0);
+    if (!count)
+        return false;
+    stride = 1;
+    nx = *count;
+    return true;
+}
+
+bool CZRKData_Parameter::PasteCellsFromClipboard(platform::ControlSite& site, uint32_t x0,
+                                                 uint32_t y0, uint32_t& x1, uint32_t& y1,
+                                                 bool write) {
+    if (!ndimensions || x1 < x0 || y1 < y0 || !ClipboardHasText(site))
+        return false;
+    uint32_t cols = 0;
+    uint32_t rows = 0;
+    std::vector<std::u16string> list;
+    if (!ReadClipboardTable(site, cols, rows, list) || cols == 0 || rows == 0 || list.empty())
+        return false;
+    int64_t stride = 0;
+    int64_t nx = 0;
+    if (!GetPasteGeometry(stride, nx))
+        return false;
+
+    // With units the fields are numbers; without, string-list texts.
+    const bool numeric = units != nullptr;
+    int64_t x = x0;
+    int64_t y = y0;
+    int64_t extentX = x0;
+    int64_t extentY = y0;
+    int64_t lineStart = int64_t(x0) * stride + int64_t(y0);
+    int64_t index = lineStart;
+    uint32_t field = 0;
+    bool allInRange = true;
+    for (const auto& text : list) {
+        const bool cellExists = x <= nx - 1 && y <= stride - 1;
+        if (cellExists && IsAddressable(index)) {
+            float value = 0.0f;
+            if (numeric && ParseValueText(text, value) &&
+                !SetCellValue(CellIndex(index), value, write))
+                allInRange = false;
+            if (!numeric)
+                SetCellFromStringText(CellIndex(index), text, write);
+            extentX = std::max(extentX, x);
+            extentY = std::max(extentY, y);
+        }
+        ++x;
+        index += stride;
+        if (++field == cols) {
+            field = 0;
+            ++y;
+            x = x0;
+            index = ++lineStart;
+        }
+    }
+    x1 = uint32_t(extentX);
+    y1 = uint32_t(extentY);
+    if (write && !allInRange)
+        site.MessageBox(kClippedWarning, kPasteCaption,
+                        platform::MessageBoxStyle::Ok | platform::MessageBoxStyle::IconInformation);
+    return allInRange;
+}
+
+} // namespace zrk
