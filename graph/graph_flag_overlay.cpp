@@ -1,0 +1,57 @@
+#include "graph_flag_overlay.h"
+
+#include <span>
+
+namespace zrk {
+namespace {
+
+struct OverlayRule {
+    uint32_t mask;  // bits looked at
+    uint32_t equal; // value the masked bits must have
+    GraphColour slot;
+};
+
+constexpr uint32_t kHost40 = 0x40;
+constexpr uint32_t kHost80 = 0x80;
+constexpr uint32_t kHostBoth = kHost40 | kHost80;
+
+constexpr OverlayRule kLineRules[] = {
+    {0x02, 0x02, GraphColour::Shadow02},
+    {0x01, 0x01, GraphColour::Shadow01},
+    {0x08, 0x08, GraphColour::Shadow08},
+    {0x04, 0x04, GraphColour::Shadow04},
+    {kHostBoth, kHost80, GraphColour::Shadow80Only},
+    {kHostBoth, kHost40, GraphColour::Shadow40Only},
+    {kHostBoth, kHostBoth, GraphColour::Shadow40And80},
+};
+
+constexpr OverlayRule kSurfaceRules[] = {
+    {0x02, 0x02, GraphColour::Shadow02},
+    {kHostBoth, kHost80, GraphColour::Shadow80Only},
+    {kHostBoth, kHost40, GraphColour::Shadow40Only},
+    {kHostBoth, kHostBoth, GraphColour::Shadow40And80},
+    {0x01, 0x01, GraphColour::Shadow01},
+    {0x20, 0x20, GraphColour::Shadow20},
+    {0x08, 0x08, GraphColour::Shadow08},
+    {0x04, 0x04, GraphColour::Shadow04},
+};
+
+std::optional<GraphColour> LastMatch(std::span<const OverlayRule> rules, uint32_t flags) {
+    std::optional<GraphColour> chosen;
+    for (const auto& rule : rules)
+        if ((flags & rule.mask) == rule.equal)
+            chosen = rule.slot;
+    return chosen;
+}
+
+} // namespace
+
+std::optional<GraphColour> LinePointOverlay(uint32_t flags) {
+    return LastMatch(kLineRules, flags);
+}
+
+std::optional<GraphColour> SurfaceNodeOverlay(uint32_t flags) {
+    return LastMatch(kSurfaceRules, flags);
+}
+
+} // namespace zrk

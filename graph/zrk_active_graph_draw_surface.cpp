@@ -1,0 +1,207 @@
+// CZRKActiveGraph: the 3D surface of all visible lines: a grid of nodes read once, drawn as
+// quads from the back line to the front and from left to right, each as two filled triangles
+// with its diagonal, then the node markers of flagged cells and of the current cell.
+#include "zrk_active_graph.h"
+
+#include "graph_flag_overlay.h"
+#include "graph_projection.h"
+#include "graph_selection.h"
+#include "sheet/map_zone_list.h"
+
+#include <array>
+#include <cmath>
+
+namespace zrk {
+
+using platform::DeviceContext;
+using platform::Point;
+using platform::Rect;
+
+// The visible grid: k points by p lines of normalised values and flag words, line-major.
+struct CZRKActiveGraph::SurfaceGrid {
+    IndexRange along;
+    IndexRange lines;
+    uint32_t points = 0;
+    std::vector<float> units;
+    std::vector<uint32_t> flags;
+
+    size_t At(uint32_t j, uint32_t q) const { return size_t(q) * points + j; }
+};
+
+// One quad: corners A (j, q), B (j+1, q), C (j, q-1), D (j+1, q-1); A and B lie on the line
+// further back.
+struct CZRKActiveGraph::SurfaceQuad {
+    std::array<uint32_t, 4> j{};
+    std::array<uint32_t, 4> q{};
+    std::array<float, 4> u{};
+    std::array<uint32_t, 4> flags{};
+    std::array<Point, 4> at{};
+};
+
+namespace {
+
+constexpr platform::Pen kBlackPen{platform::Colour(0), 1, false};
+
+// The surface's markers follow the mode word: flagged-corner markers only while it is 0, the
+// current-cell marker also with bit 0x10 or 0x20.
+bool CornerMarkersShown(uint16_t modeWord) {
+    return modeWord == 0;
+}
+bool CurrentMarkerShown(uint16_t modeWord) {
+    return modeWord == 0 || (modeWord & 0x30) != 0;
+}
+
+// Node (j, q) on screen: x = L + trunc(j × fw/(k-1) + q × ox/(p-1)), computed exactly;
+// y = B - trunc(u × fh + q × oy/(p-1)).
+struct SurfaceProjection {
+    Rect plot;
+    BoxGeometry box;
+    int64_t pointSteps = 1; // k - 1
+    int64_t lineSteps = 1;  // p - 1
+
+    Point Node(uint32_t j, uint32_t q, float u) const {
+        const int64_t along = TruncatedSum(int64_t(j) * box.frontWidth, pointSteps,
+                                           int64_t(q) * box.depthX, lineSteps);
+        const double rise =
+            double(u) * box.frontHeight + double(q) * box.depthY / double(lineSteps);
+        return {plot.left + int32_t(along), plot.bottom - TruncatePixel(rise)};
+    }
+};
+
+// A quad is left out when all its corners lie below the plot, or all above; one with an
+// unreadable corner has nothing to draw.
+bool IsQuadHidden(const std::array<float, 4>& u) {
+    bool allBelow = true;
+    bool allAbove = true;
+    for (float corner : u) {
+        if (std::isnan(corner))
+            return true;
+        allBelow = allBelow && corner < 0.0f;
+        allAbove = allAbove && corner > 1.0f;
+    }
+    return allBelow || allAbove;
+}
+
+Rect MarkerBox(Point at, int32_t r) {
+    return {at.x - r, at.y - r, at.x + r, at.y + r};
+}
+
+} // namespace
+
+void CZRKActiveGraph::DrawSurface(DeviceContext& dc, const Frame& frame) const {
+    // Quads need two points and two lines (the steps divide by k - 1 and p - 1) and a depth
+    // range to scale by.
+    if (!frame.alongRange || !frame.lineRange || !HasDepthRange())
+        return;
+    if (frame.alongRange->Count() < 2 || frame.lineRange->Count() < 2)
+        return;
+    const SurfaceGrid grid = ReadSurfaceGrid(*frame.alongRange, *frame.lineRange);
+    const uint32_t lineCount = grid.lines.Count();
+    const SurfaceProjection projection{frame.layout.plot, frame.box, grid.points - 1,
+                                       lineCount - 1};
+    const int32_t r = SurfaceMarkerRadius(double(frame.box.frontWidth) / double(grid.points - 1));
+
+    SelectBrushIfChanged(dc, m_colours[GraphColour::AllLines].Brush());
+    for (uint32_t q = lineCount - 1; q >= 1; --q) {
+        for (uint32_t j = 0; j + 1 < grid.points; ++j) {
+            SurfaceQuad quad;
+            quad.j = {j, j + 1, j, j + 1};
+            quad.q = {q, q, q - 1, q - 1};
+            for (size_t c = 0; c < 4; ++c)
+                quad.u[c] = grid.units[grid.At(quad.j[c], quad.q[c])];
+            if (IsQuadHidden(quad.u))
+                continue;
+            for (size_t c = 0; c < 4; ++c) {
+                quad.flags[c] = grid.flags[grid.At(quad.j[c], quad.q[c])];
+                quad.at[c] = projection.Node(quad.j[c], quad.q[c], quad.u[c]);
+            }
+            DrawQuad(dc, grid, quad);
+            if (CornerMarkersShown(frame.modeWord))
+                DrawCornerMarkers(dc, quad, r);
+            if (CurrentMarkerShown(frame.modeWord))
+                DrawCurrentMarker(dc, grid, quad, frame.current, r);
+        }
+    }
+}
+
+CZRKActiveGraph::SurfaceGrid CZRKActiveGraph::ReadSurfaceGrid(const IndexRange& along,
+                                                              const IndexRange& lines) const {
+    SurfaceGrid grid;
+    grid.along = along;
+    grid.lines = lines;
+    grid.points = along.Count();
+    grid.units.resize(size_t(grid.points) * lines.Count());
+    grid.flags.resize(grid.units.size());
+    for (uint32_t q = 0; q < lines.Count(); ++q) {
+        for (uint32_t j = 0; j < grid.points; ++j) {
+            const auto index = CellOf({along.first + j, lines.first + q});
+            grid.units[grid.At(j, q)] = index ? UnitOfCell(*index) : std::nanf("");
+            grid.flags[grid.At(j, q)] = index ? ShadowOfCell(*index) : 0;
+        }
+    }
+    return grid;
+}
+
+void CZRKActiveGraph::DrawQuad(DeviceContext& dc, const SurfaceGrid& grid,
+                               const SurfaceQuad& quad) const {
+    const GraphColourSlot& cursor = m_colours[GraphColour::Cursor];
+    const GraphColourSlot& allLines = m_colours[GraphColour::AllLines];
+    const AlongLine backLeft{grid.along.first + quad.j[0], grid.lines.first + quad.q[0]};
+    const AlongLine frontRight{grid.along.first + quad.j[3], grid.lines.first + quad.q[3]};
+    const bool selected = IsSelected(backLeft) && IsSelected(frontRight);
+    const platform::Brush* fill = selected ? &cursor.Brush() : &allLines.Brush();
+    const platform::Pen* diagonal = selected ? &cursor.Pen() : &allLines.Pen();
+    // The zone of the back-left cell colours the quad. A zone whose colour was never set has
+    // no pen or brush yet and leaves the quad's own.
+    const CSSMapZone* zone =
+        m_zones ? m_zones->FindZone(HorizontalOf(backLeft), VerticalOf(backLeft)) : nullptr;
+    if (zone && zone->backgroundBrush)
+        fill = &*zone->backgroundBrush;
+    if (zone && zone->backgroundPen)
+        diagonal = &*zone->backgroundPen;
+
+    SelectBrushIfChanged(dc, *fill);
+    SelectPenIfChanged(dc, kBlackPen);
+    const std::array<Point, 3> acd = {quad.at[0], quad.at[2], quad.at[3]};
+    const std::array<Point, 3> abd = {quad.at[0], quad.at[1], quad.at[3]};
+    dc.Polygon(acd);
+    dc.Polygon(abd);
+    SelectPenIfChanged(dc, *diagonal);
+    dc.MoveTo(quad.at[0]);
+    dc.LineTo(quad.at[3]);
+}
+
+void CZRKActiveGraph::DrawCornerMarkers(DeviceContext& dc, const SurfaceQuad& quad,
+                                        int32_t r) const {
+    const GraphColourSlot& cursor = m_colours[GraphColour::Cursor];
+    for (size_t c = 0; c < 4; ++c) {
+        if ((quad.flags[c] & kSurfaceMarkedFlags) == 0)
+            continue;
+        const auto overlay = SurfaceNodeOverlay(quad.flags[c]);
+        if (!overlay)
+            continue;
+        SelectPenIfChanged(dc, cursor.Pen());
+        SelectBrushIfChanged(dc, cursor.Brush());
+        dc.Ellipse(MarkerBox(quad.at[c], r));
+        SelectPenIfChanged(dc, m_colours[*overlay].Pen());
+        SelectBrushIfChanged(dc, m_colours[*overlay].Brush());
+        dc.Ellipse(MarkerBox(quad.at[c], r - 1));
+    }
+}
+
+void CZRKActiveGraph::DrawCurrentMarker(DeviceContext& dc, const SurfaceGrid& grid,
+                                        const SurfaceQuad& quad, const AlongLine& current,
+                                        int32_t r) const {
+    for (size_t c = 0; c < 4; ++c) {
+        const bool isCurrent = grid.along.first + quad.j[c] == current.along &&
+                               grid.lines.first + quad.q[c] == current.line;
+        if (!isCurrent)
+            continue;
+        SelectPenIfChanged(dc, m_colours[GraphColour::Cursor].Pen());
+        SelectBrushIfChanged(dc, m_colours[GraphColour::Cursor].Brush());
+        dc.Ellipse(MarkerBox(quad.at[c], r));
+        SelectBrushIfChanged(dc, m_colours[GraphColour::AllLines].Brush());
+    }
+}
+
+} // namespace zrk

@@ -1,0 +1,273 @@
+// CZRKSpreadSheet: the grid view of the bound map. Columns run along the horizontal axis
+// (x, 0..nx-1), rows along the vertical axis (y, 0..ny-1); a one-axis map is a single row.
+// Above the cells is the header row, left of them the header column, at the right and bottom
+// the scroll bars and, while mapping, the mapping bar across the top.
+//
+// The sheet owns no map data and keeps nothing between paints: the binding hands it host
+// pointers (through parameter records) at every layout, and each paint reads them anew. The
+// view settings it shares with the graph live in the control's ViewState; the sheet holds
+// references to those fields and reads and writes them in place.
+//
+// The class is split into source files by area: zrk_spread_sheet.cpp (construction,
+// binding, grid queries), _layout (metrics, rectangles, visible counts, the paint sequence),
+// _paint_corner, _paint_headers, _header_text, _paint_cells, _live_point, _mapping_bar,
+// _scroll, _hit_test and _undo.
+#pragma once
+
+#include "sheet_colours.h"
+#include "sheet_metrics.h"
+#include "sheet_owner.h"
+#include "zrk_undo_block.h"
+
+#include "control/view_state.h"
+#include "model/zrk_cell_types.h"
+#include "platform/codes.h"
+#include "platform/device_context.h"
+#include "platform/font.h"
+#include "platform/geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zrk {
+
+class CZRKData_Parameter;
+struct IZRKDisplayOUT1;
+struct AxisLiveWeights;
+struct CellFacts;
+struct MappingBarBox;
+
+// One grid axis as the binding hands it over: the host's display point count (the number of
+// columns or rows) and the scale entries that give the lines their nominal values. Any pointer
+// may be null.
+struct SheetAxis {
+    const int32_t* count = nullptr;      // axisdisplaypoints entry
+    const float* displayMin = nullptr;   // axisdisplaymin entry
+    const float* displayMax = nullptr;   // axisdisplaymax entry
+    const float* scaleRes = nullptr;     // axisscaleres entry: nominal step per line
+    const uint16_t* precision = nullptr; // axisprecision entry: decimals of the nominal values
+    const char16_t* units = nullptr;     // axisunits entry
+};
+
+// The regions of the sheet as last laid out (left/top inclusive, right/bottom exclusive).
+struct SheetLayout {
+    platform::Rect sheetArea;
+    platform::Rect mappingBarRect;
+    platform::Rect columnHeaderRect;
+    platform::Rect rowHeaderRect;
+    platform::Rect cornerRect;
+    platform::Rect cellAreaRect;
+    platform::Rect usedCellRect; // the part of the cell area that holds cells
+    platform::Rect hScrollRect;
+    platform::Rect vScrollRect;
+};
+
+// Scroll position and what fits. The visible counts are whole cells only; the last visible
+// index also takes the partly visible cell at the right or bottom edge.
+struct SheetScroll {
+    uint32_t firstVisibleColumn = 0;
+    uint32_t firstVisibleRow = 0;
+    uint32_t visibleColumns = 0;
+    uint32_t visibleRows = 0;
+    uint32_t lastVisibleColumn = 0;
+    uint32_t lastVisibleRow = 0;
+};
+
+struct GridCell {
+    uint32_t column = 0;
+    uint32_t row = 0;
+    bool operator==(const GridCell&) const = default;
+};
+
+class CZRKSpreadSheet {
+public:
+    // Child ids of the in-place edit boxes on the control window.
+    static constexpr int32_t kCellEditBoxId = 1;
+    static constexpr int32_t kAxisEditBoxId = 2;
+
+    // The fonts: cell text and mapping bar; headers and corner; cells in format 3; everything
+    // in BigMap mode; the edit boxes.
+    static const platform::Font kCellFont;
+    static const platform::Font kHeaderFont;
+    static const platform::Font kSmallCellFont;
+    static const platform::Font kBigMapFont;
+    static const platform::Font kEditFont;
+
+    CZRKSpreadSheet(ViewState& view, CSheetOwner& owner);
+    virtual ~CZRKSpreadSheet();
+    CZRKSpreadSheet(const CZRKSpreadSheet&) = delete;
+    CZRKSpreadSheet& operator=(const CZRKSpreadSheet&) = delete;
+
+    // Binding, at every layout. Each setter only stores what it is given; null is allowed.
+    void SetMap(CZRKData_Parameter* map, bool map2D);
+    void SetColumnAxis(const SheetAxis& axis);
+    void SetRowAxis(const SheetAxis& axis); // an empty SheetAxis for a one-axis map
+    void SetAxisTables(CZRKData_Parameter* vertical, CZRKData_Parameter* horizontal);
+    void SetHorizontalAxisTable(CZRKData_Parameter* horizontal);
+    void SetHorizontalSite(CZRKData_Parameter* site);
+    void SetVerticalSite(CZRKData_Parameter* site);
+    void SetLiveValuePair(CZRKData_Parameter* first, CZRKData_Parameter* second);
+    void SetOutInterface(IZRKDisplayOUT1* out) { m_outInterface = out; }
+
+    // Lays out and draws the whole sheet into `area`; false when nothing could be drawn.
+    bool Paint(platform::DeviceContext& dc, const platform::Rect& area);
+    // Creates, places, sets up or destroys the two scroll bars after a paint.
+    void UpdateScrollBars();
+    // Scroll-bar notifications (platform::ScrollCode); true when the view moved.
+    bool ScrollHorizontal(int32_t code, int32_t position);
+    bool ScrollVertical(int32_t code, int32_t position);
+    // Scrolls so that the cursor cell and its neighbours are visible; true when it scrolled.
+    bool EnsureCursorVisible();
+
+    // Hit tests in client pixels. A cell counts only inside the used cell area; a header hit
+    // gives the column or row under the point, none beyond the last one.
+    std::optional<GridCell> CellAtPoint(platform::Point p) const;
+    std::optional<uint32_t> ColumnAtPoint(platform::Point p) const;
+    std::optional<uint32_t> RowAtPoint(platform::Point p) const;
+
+    // One level of undo over the selection rectangle.
+    void SaveUndo();
+    bool Undo();
+    void ClearUndo();
+    uint32_t UndoCount() const { return m_undoCount; }
+    const std::vector<std::unique_ptr<CZRKUndoBlock>>& UndoList() const { return m_undoList; }
+
+    // The live operating point along the columns and rows (0 without a site parameter).
+    float LiveColumnPosition() const;
+    float LiveRowPosition() const;
+
+    // State for the control, the graph and the commands.
+    const SheetLayout& Layout() const { return m_layout; }
+    const SheetMetrics& Metrics() const { return m_metrics; }
+    const SheetScroll& Scroll() const { return m_scroll; }
+    void SetFirstVisible(uint32_t column, uint32_t row);
+    SheetColours& Colours() { return m_colours; }
+    const SheetColours& Colours() const { return m_colours; }
+    CZRKData_Parameter* Map() const { return m_map; }
+    bool IsMap2D() const { return m_map2D; }
+    CZRKData_Parameter* HorizontalAxisTable() const { return m_horizontalTable; }
+    CZRKData_Parameter* VerticalAxisTable() const { return m_verticalTable; }
+    // Grid size from the host's display point counts: 0 when absent or not positive; a
+    // one-axis map has one row.
+    uint32_t ColumnCount() const;
+    uint32_t RowCount() const;
+    // CellIndex of a grid cell: x * ny + y in a two-axis map, x in a one-axis map.
+    CellIndex IndexOf(uint32_t column, uint32_t row) const;
+
+    // The text heading column x or row y: the break-point value when the axis is shown
+    // indexed and has a table, else the nominal value of the axis scale.
+    std::u16string ColumnHeaderText(uint32_t x) const;
+    std::u16string RowHeaderText(uint32_t y) const;
+
+    // References into the control's ViewState.
+    uint32_t& cursorX;
+    uint32_t& cursorY;
+    uint32_t& cursor2X;
+    uint32_t& cursor2Y;
+    uint8_t& rowColumnView;
+    uint32_t& selX1;
+    uint32_t& selY1;
+    uint32_t& selX2;
+    uint32_t& selY2;
+    uint8_t& graph3D;
+    uint8_t& displayLines;
+    uint8_t& sheetFormat;
+    uint16_t& mappingMode;
+    uint8_t& bigMap;
+    uint8_t& horizontalIndexed;
+    uint8_t& verticalIndexed;
+
+private:
+    enum class HeaderKind { Columns, Rows };
+    struct VisibleRange {
+        uint32_t first = 0;
+        uint32_t end = 0; // one past the last visible index
+        bool Empty() const { return first >= end; }
+    };
+
+    // Layout (zrk_spread_sheet_layout.cpp).
+    void ResetMetrics();
+    void FitCellsToWidestText(platform::DeviceContext& dc);
+    bool HasRoomToDraw() const;
+    bool HasGridBound() const;
+    void LayOutRegions();
+    void CountVisibleCells();
+    void MeasureUsedCells();
+    VisibleRange VisibleColumns() const;
+    VisibleRange VisibleRows() const;
+    const platform::Font& CellFont() const;
+    const platform::Font& HeaderFont() const;
+    uint16_t CellFormatCode() const;
+
+    // Corner (zrk_spread_sheet_paint_corner.cpp) and headers (_paint_headers.cpp).
+    void PaintCorner(platform::DeviceContext& dc) const;
+    void PaintHeader(platform::DeviceContext& dc, HeaderKind kind) const;
+    void DrawHeaderLines(platform::DeviceContext& dc, HeaderKind kind) const;
+    void DrawHeaderTexts(platform::DeviceContext& dc, HeaderKind kind) const;
+    void DrawCurrentHeaderCell(platform::DeviceContext& dc, HeaderKind kind) const;
+    void DrawLineMarkers(platform::DeviceContext& dc, HeaderKind kind) const;
+    void DrawChangedBreakPoints(platform::DeviceContext& dc, HeaderKind kind) const;
+    void DrawHeaderText(platform::DeviceContext& dc, HeaderKind kind, uint32_t k,
+                        const std::u16string& text) const;
+    platform::Rect HeaderCellRect(HeaderKind kind, uint32_t k) const;
+    std::optional<uint32_t> CurrentHeaderIndex(HeaderKind kind) const;
+
+    // Header texts and units (zrk_spread_sheet_header_text.cpp).
+    std::u16string UnitsOf(HeaderKind kind) const;
+    static std::u16string NominalText(const SheetAxis& axis, uint32_t index);
+    std::u16string BreakPointText(const CZRKData_Parameter& table, uint32_t index) const;
+    bool IsIndexed(HeaderKind kind) const;
+    CZRKData_Parameter* TableOf(HeaderKind kind) const;
+
+    // Cells (zrk_spread_sheet_paint_cells.cpp).
+    void PaintCells(platform::DeviceContext& dc) const;
+    void PaintCell(platform::DeviceContext& dc, uint32_t x, uint32_t y,
+                   const std::optional<AxisLiveWeights>& columnWeights,
+                   const std::optional<AxisLiveWeights>& rowWeights) const;
+    CellFacts FactsOf(uint32_t x, uint32_t y, const std::optional<AxisLiveWeights>& columnWeights,
+                      const std::optional<AxisLiveWeights>& rowWeights) const;
+    platform::Rect CellRect(uint32_t x, uint32_t y) const;
+    std::u16string CellText(uint32_t x, uint32_t y) const;
+
+    // Mapping bar (zrk_spread_sheet_mapping_bar.cpp).
+    void PaintMappingBar(platform::DeviceContext& dc) const;
+    void AddBarGroupLabel(std::vector<MappingBarBox>& boxes, const char16_t* label) const;
+    void AddSiteGroup(std::vector<MappingBarBox>& boxes, const char16_t* label,
+                      HeaderKind kind) const;
+    void AddLiveGroup(std::vector<MappingBarBox>& boxes, const char16_t* label,
+                      const CZRKData_Parameter* live) const;
+    bool HasSecondLiveValue() const;
+
+    // Scrolling (zrk_spread_sheet_scroll.cpp).
+    void DiscardCellEditBox();
+    void SetUpScrollBar(platform::ControlSite& site, platform::ScrollBarKind kind,
+                        const platform::Rect& rect, uint32_t count, uint32_t page,
+                        uint32_t position, bool usable);
+
+    CSheetOwner& m_owner;
+    IZRKDisplayOUT1* m_outInterface = nullptr; // the host's events; raised by the editing side
+
+    CZRKData_Parameter* m_map = nullptr;
+    bool m_map2D = false;
+    SheetAxis m_columnAxis;
+    SheetAxis m_rowAxis;
+    CZRKData_Parameter* m_horizontalTable = nullptr;
+    CZRKData_Parameter* m_verticalTable = nullptr;
+    CZRKData_Parameter* m_horizontalSite = nullptr;
+    CZRKData_Parameter* m_verticalSite = nullptr;
+    CZRKData_Parameter* m_liveValue = nullptr;
+    CZRKData_Parameter* m_liveValue2 = nullptr;
+
+    SheetMetrics m_metrics;
+    SheetLayout m_layout;
+    SheetScroll m_scroll;
+    SheetColours m_colours;
+
+    std::vector<std::unique_ptr<CZRKUndoBlock>> m_undoList;
+    uint32_t m_undoCount = 0;
+};
+
+} // namespace zrk
