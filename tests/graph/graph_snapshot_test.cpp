@@ -4,8 +4,6 @@
 #include "graph_rig.h"
 #include "qt/qt_device_context.h"
 
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,24 +15,6 @@ namespace zrk::test {
 namespace {
 
 using platform::Colour;
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[24] = "zrk_graph_snapshots";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 std::string SnapshotPath(const std::string& name) {
     const std::filesystem::path dir = ZRK_GRAPH_SNAPSHOT_DIR;

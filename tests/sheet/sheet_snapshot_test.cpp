@@ -5,8 +5,6 @@
 
 #include "qt/qt_device_context.h"
 
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,24 +16,6 @@ namespace {
 
 using platform::Colour;
 using platform::Rect;
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[24] = "zrk_sheet_snapshots";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 Colour At(const platform::QtDeviceContext& dc, int32_t x, int32_t y) {
     QRgb rgb = dc.Image().pixel(x, y);
