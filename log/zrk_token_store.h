@@ -20,7 +20,7 @@
 // Clear. Every kCheckpointStride-th record's position is kept for random access.
 #pragma once
 
-#include "file_token.h"
+#include "log/zrk_file_token.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +29,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace zrk {
 
 class CZRKTokenStore {
 public:
@@ -77,8 +79,6 @@ public:
     CZRKTokenStore() = default;
     CZRKTokenStore(const CZRKTokenStore&) = delete;
     CZRKTokenStore& operator=(const CZRKTokenStore&) = delete;
-    CZRKTokenStore(CZRKTokenStore&&) = default;
-    CZRKTokenStore& operator=(CZRKTokenStore&&) = default;
 
     void Append(int32_t kind, int32_t line, std::string_view text);
     // Stored as 8-bit when every code unit is at most 0xFF, as UTF-16 otherwise.
@@ -128,3 +128,5 @@ private:
     static constexpr size_t kFirstChunkCapacity = 4 * 1024;
     static constexpr size_t kMaxChunkCapacity = 1024 * 1024;
 };
+
+} // namespace zrk

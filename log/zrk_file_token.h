@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zrk {
+
 class CZRKFileToken {
 public:
     // Token kinds.
@@ -23,3 +25,5 @@ public:
 
     bool operator==(const CZRKFileToken&) const = default;
 };
+
+} // namespace zrk

@@ -1,0 +1,236 @@
+#include "log/zrk_token_store.h"
+
+#include "platform/text_convert.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zrk {
+
+namespace {
+
+constexpr unsigned kKindBits = 0x07;
+constexpr unsigned kKindEscape = 0;
+constexpr unsigned kWideBit = 0x08;
+constexpr unsigned kDeltaShift = 4;
+constexpr int64_t kMaxDirectDelta = 14;
+constexpr unsigned kDeltaEscape = 15;
+constexpr size_t kMaxVarintBytes = 10;
+constexpr size_t kMaxHeaderBytes = 1 + 3 * kMaxVarintBytes;
+
+bool IsDirectKind(int32_t kind) {
+    return kind >= CZRKFileToken::TokenLine && kind <= CZRKFileToken::TokenListEnd;
+}
+
+uint64_t ZigZag(int64_t value) {
+    return (uint64_t(value) << 1) ^ uint64_t(value >> 63);
+}
+int64_t UnZigZag(uint64_t value) {
+    return int64_t(value >> 1) ^ -int64_t(value & 1);
+}
+
+char* PutVarint(char* out, uint64_t value) {
+    while (value >= 0x80) {
+        *out++ = char(uint8_t(value) | 0x80);
+        value >>= 7;
+    }
+    *out++ = char(value);
+    return out;
+}
+
+const char* GetVarint(const char* in, uint64_t& value) {
+    value = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        uint8_t byte = uint8_t(*in++);
+        value |= uint64_t(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            return in;
+    }
+}
+
+bool FitsEightBits(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c <= 0xFF; });
+}
+
+} // namespace
+
+std::u16string CZRKTokenStore::Entry::Text() const {
+    if (!wide)
+        return platform::Widen(bytes);
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = char16_t(uint8_t(bytes[2 * i]) | (uint8_t(bytes[2 * i + 1]) << 8));
+    return text;
+}
+
+bool CZRKTokenStore::Entry::TextEquals(std::u16string_view text) const {
+    if (wide)
+        return Text() == text;
+    if (text.size() != bytes.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != char16_t(uint8_t(bytes[i])))
+            return false;
+    return true;
+}
+
+void CZRKTokenStore::Append(int32_t kind, int32_t line, std::string_view text) {
+    AppendRecord(kind, line, text.data(), text.size(), false);
+}
+
+void CZRKTokenStore::Append(int32_t kind, int32_t line, std::u16string_view text) {
+    if (FitsEightBits(text)) {
+        std::string narrow = platform::Narrow(text);
+        AppendRecord(kind, line, narrow.data(), narrow.size(), false);
+        return;
+    }
+    std::string units(text.size() * 2, '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        units[2 * i] = char(text[i] & 0xFF);
+        units[2 * i + 1] = char(text[i] >> 8);
+    }
+    AppendRecord(kind, line, units.data(), text.size(), true);
+}
+
+// `length` counts bytes for 8-bit text and code units (two bytes each) for UTF-16 text.
+void CZRKTokenStore::AppendRecord(int32_t kind, int32_t line, const char* text, size_t length,
+                                  bool wide) {
+    size_t textBytes = wide ? 2 * length : length;
+    char* start = Reserve(kMaxHeaderBytes + textBytes);
+    if (m_count % kCheckpointStride == 0)
+        m_checkpoints.push_back({m_chunks.size() - 1, m_chunks.back().used, m_lastLine});
+
+    int64_t delta = int64_t(line) - int64_t(m_lastLine);
+    bool directDelta = delta >= 0 && delta <= kMaxDirectDelta;
+    unsigned header = IsDirectKind(kind) ? unsigned(kind) : kKindEscape;
+    header |= wide ? kWideBit : 0;
+    header |= (directDelta ? unsigned(delta) : kDeltaEscape) << kDeltaShift;
+
+    char* out = start;
+    *out++ = char(header);
+    if (!IsDirectKind(kind))
+        out = PutVarint(out, ZigZag(kind));
+    if (!directDelta)
+        out = PutVarint(out, ZigZag(delta));
+    out = PutVarint(out, length);
+    if (textBytes > 0)
+        std::memcpy(out, text, textBytes);
+    out += textBytes;
+
+    m_chunks.back().used += size_t(out - start);
+    m_lastLine = line;
+    ++m_count;
+}
+
+// Room for `bytes` at the end of the last chunk, starting a new chunk when the last one is full.
+char* CZRKTokenStore::Reserve(size_t bytes) {
+    if (!m_chunks.empty() && m_chunks.back().capacity - m_chunks.back().used >= bytes)
+        return m_chunks.back().data.get() + m_chunks.back().used;
+    size_t capacity = std::max(m_nextChunkCapacity, bytes);
+    m_nextChunkCapacity = std::min(m_nextChunkCapacity * 2, kMaxChunkCapacity);
+    m_chunks.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
+    return m_chunks.back().data.get();
+}
+
+void CZRKTokenStore::Clear() {
+    m_chunks.clear();
+    m_chunks.shrink_to_fit();
+    m_checkpoints.clear();
+    m_checkpoints.shrink_to_fit();
+    m_count = 0;
+    m_lastLine = 0;
+    m_nextChunkCapacity = kFirstChunkCapacity;
+}
+
+CZRKTokenStore::Decoded CZRKTokenStore::Decode(size_t chunk, size_t offset,
+                                               int32_t previousLine) const {
+    const char* in = m_chunks[chunk].data.get() + offset;
+    const char* start = in;
+    unsigned header = uint8_t(*in++);
+    Entry entry;
+    entry.wide = (header & kWideBit) != 0;
+    uint64_t value = header & kKindBits;
+    if (value == kKindEscape) {
+        in = GetVarint(in, value);
+        value = uint64_t(UnZigZag(value));
+    }
+    entry.kind = int32_t(int64_t(value));
+    int64_t delta = header >> kDeltaShift;
+    if (unsigned(delta) == kDeltaEscape) {
+        in = GetVarint(in, value);
+        delta = UnZigZag(value);
+    }
+    entry.line = int32_t(int64_t(previousLine) + delta);
+    uint64_t length = 0;
+    in = GetVarint(in, length);
+    size_t textBytes = entry.wide ? 2 * size_t(length) : size_t(length);
+    entry.bytes = std::string_view(in, textBytes);
+    return {entry, offset + size_t(in - start) + textBytes};
+}
+
+CZRKTokenStore::Entry CZRKTokenStore::At(size_t index) const {
+    if (index >= m_count)
+        return {};
+    const Checkpoint& checkpoint = m_checkpoints[index / kCheckpointStride];
+    Iterator it(this, index - index % kCheckpointStride, checkpoint.chunk, checkpoint.offset,
+                checkpoint.previousLine);
+    while (it.m_index < index)
+        ++it;
+    return *it;
+}
+
+CZRKTokenStore::Iterator CZRKTokenStore::begin() const {
+    if (m_count == 0)
+        return end();
+    return Iterator(this, 0, 0, 0, 0);
+}
+
+CZRKTokenStore::Iterator CZRKTokenStore::end() const {
+    Iterator it;
+    it.m_store = this;
+    it.m_index = m_count;
+    return it;
+}
+
+size_t CZRKTokenStore::AllocatedBytes() const {
+    size_t bytes =
+        m_chunks.capacity() * sizeof(Chunk) + m_checkpoints.capacity() * sizeof(Checkpoint);
+    for (const Chunk& chunk : m_chunks)
+        bytes += chunk.capacity;
+    return bytes;
+}
+
+CZRKTokenStore::Iterator::Iterator(const CZRKTokenStore* store, size_t index, size_t chunk,
+                                   size_t offset, int32_t previousLine)
+    : m_store(store), m_index(index), m_chunk(chunk), m_offset(offset),
+      m_previousLine(previousLine) {
+    Load();
+}
+
+void CZRKTokenStore::Iterator::Load() {
+    if (m_index >= m_store->m_count)
+        return;
+    Decoded decoded = m_store->Decode(m_chunk, m_offset, m_previousLine);
+    m_entry = decoded.entry;
+    m_nextOffset = decoded.nextOffset;
+}
+
+CZRKTokenStore::Iterator& CZRKTokenStore::Iterator::operator++() {
+    ++m_index;
+    m_previousLine = m_entry.line;
+    m_offset = m_nextOffset;
+    if (m_offset == m_store->m_chunks[m_chunk].used) {
+        ++m_chunk;
+        m_offset = 0;
+    }
+    Load();
+    return *this;
+}
+
+CZRKTokenStore::Iterator CZRKTokenStore::Iterator::operator++(int) {
+    Iterator previous = *this;
+    ++*this;
+    return previous;
+}
+
+} // namespace zrk
