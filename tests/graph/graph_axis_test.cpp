@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <optional>
 #include <string>
@@ -43,6 +45,10 @@ struct RangeCase {
     float maximum;
     std::optional<IndexRange> expected;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SpacedRangeTest : public ::testing::TestWithParam<RangeCase> {};
 

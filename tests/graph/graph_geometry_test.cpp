@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -30,6 +32,10 @@ struct LayoutCase {
     Rect area;
     bool usable;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.area.Width() << "x" << c.area.Height();
+}
 
 class UsableAreaTest : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -92,6 +98,10 @@ struct LinesCase {
     uint8_t mode;
     std::vector<ShownLine> expected; // back to front
 };
+
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LinesShownTest : public ::testing::TestWithParam<LinesCase> {};
 
@@ -185,6 +195,11 @@ struct ClipCase {
     bool drawn;
     UnitSegment out;
 };
+
+// Named by its case, so the test list does not print the raw bytes of the struct.
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClipSegmentTest : public ::testing::TestWithParam<ClipCase> {};
 

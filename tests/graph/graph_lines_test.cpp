@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace zrk::test {
@@ -207,6 +209,10 @@ struct SuppressionCase {
     uint16_t ssMode;
     bool markersShown;
 };
+
+void PrintTo(const SuppressionCase& c, std::ostream* os) {
+    *os << "ssMode " << c.ssMode;
+}
 
 class LineMarkerSuppressionTest : public ::testing::TestWithParam<SuppressionCase> {};
 

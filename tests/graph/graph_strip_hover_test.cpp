@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace zrk::test {
 namespace {
 
@@ -116,6 +118,10 @@ struct ModeWordCase {
     uint16_t ssMode;
     std::u16string depthText;
 };
+
+void PrintTo(const ModeWordCase& c, std::ostream* os) {
+    *os << "ssMode " << c.ssMode;
+}
 
 class StripValueModeTest : public ::testing::TestWithParam<ModeWordCase> {};
 

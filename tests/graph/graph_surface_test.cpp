@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace zrk::test {
@@ -158,6 +160,10 @@ struct SurfaceMarkerCase {
     size_t cornerEllipses;  // around the flagged node (3, 4), four quads share it
     size_t currentEllipses; // around the current node (7, 6)
 };
+
+void PrintTo(const SurfaceMarkerCase& c, std::ostream* os) {
+    *os << "ssMode " << c.ssMode;
+}
 
 class SurfaceMarkerTest : public SurfaceTest,
                           public ::testing::WithParamInterface<SurfaceMarkerCase> {};
