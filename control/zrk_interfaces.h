@@ -72,19 +72,17 @@ struct IZRKParameterExchange : IUnknown {
     virtual HRESULT SetAxisHeaderInfo(int16_t pnumber, int16_t anumber, const char16_t* pclass,
                                       const char16_t* title, const char16_t* legend) = 0;
     virtual HRESULT SetAxisScaleInfo_General(int16_t pnumber, int16_t anumber,
-                                             const char16_t* units,
-                                             const uint16_t* precision) = 0;
+                                             const char16_t* units, const uint16_t* precision) = 0;
     virtual HRESULT SetAxisScaleInfo_Scaling(int16_t pnumber, int16_t anumber,
                                              const float* scalemin, const float* scalemax,
-                                             const float* scaleres,
-                                             const int32_t* scalepoints) = 0;
+                                             const float* scaleres, const int32_t* scalepoints) = 0;
     virtual HRESULT SetAxisScaleInfo_Display(int16_t pnumber, int16_t anumber,
                                              const float* displaymin, const float* displaymax,
                                              const float* displayres,
                                              const int32_t* displaypoints) = 0;
     virtual HRESULT SetAxisStringInfo(int16_t pnumber, int16_t anumber, const uint16_t* nstrings,
-                                      const char16_t* const* stringlist,
-                                      const uint32_t* masklist, const uint32_t* comparelist) = 0;
+                                      const char16_t* const* stringlist, const uint32_t* masklist,
+                                      const uint32_t* comparelist) = 0;
     virtual HRESULT SetAxisStringColourInfo(int16_t pnumber, int16_t anumber,
                                             const int32_t* usecolours,
                                             const uint32_t* colourcodes) = 0;

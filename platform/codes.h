@@ -39,8 +39,12 @@ constexpr int32_t F10 = 0x79;
 constexpr int32_t F11 = 0x7A;
 constexpr int32_t F12 = 0x7B;
 // Letters and digits are their upper-case ASCII codes ('A' = 0x41, '0' = 0x30).
-constexpr int32_t Letter(char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-constexpr bool IsArrow(int32_t key) { return key >= Left && key <= Down; }
+constexpr int32_t Letter(char c) {
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+constexpr bool IsArrow(int32_t key) {
+    return key >= Left && key <= Down;
+}
 } // namespace Key
 
 // Window messages the system names.
@@ -50,13 +54,13 @@ constexpr uint32_t User = 0x0400; // the control-private message
 
 // Message-box styles and results.
 namespace MessageBoxStyle {
-constexpr uint32_t Ok = 0x0000;               // MB_OK
-constexpr uint32_t OkCancel = 0x0001;         // MB_OKCANCEL
-constexpr uint32_t YesNo = 0x0004;            // MB_YESNO
-constexpr uint32_t IconError = 0x0010;        // MB_ICONHAND
-constexpr uint32_t IconQuestion = 0x0020;     // MB_ICONQUESTION
-constexpr uint32_t IconWarning = 0x0030;      // MB_ICONEXCLAMATION
-constexpr uint32_t IconInformation = 0x0040;  // MB_ICONASTERISK
+constexpr uint32_t Ok = 0x0000;              // MB_OK
+constexpr uint32_t OkCancel = 0x0001;        // MB_OKCANCEL
+constexpr uint32_t YesNo = 0x0004;           // MB_YESNO
+constexpr uint32_t IconError = 0x0010;       // MB_ICONHAND
+constexpr uint32_t IconQuestion = 0x0020;    // MB_ICONQUESTION
+constexpr uint32_t IconWarning = 0x0030;     // MB_ICONEXCLAMATION
+constexpr uint32_t IconInformation = 0x0040; // MB_ICONASTERISK
 constexpr uint32_t ButtonsMask = 0x000F;
 constexpr uint32_t IconMask = 0x00F0;
 } // namespace MessageBoxStyle

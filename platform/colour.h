@@ -36,11 +36,16 @@ enum class SystemColour {
 
 constexpr Colour GetSysColour(SystemColour which) {
     switch (which) {
-    case SystemColour::ButtonFace: return Colour::Rgb(0xF0, 0xF0, 0xF0);
-    case SystemColour::ButtonShadow: return Colour::Rgb(0xA0, 0xA0, 0xA0);
-    case SystemColour::ButtonHighlight: return Colour::Rgb(0xFF, 0xFF, 0xFF);
-    case SystemColour::DarkShadow3D: return Colour::Rgb(0x69, 0x69, 0x69);
-    case SystemColour::Light3D: return Colour::Rgb(0xE3, 0xE3, 0xE3);
+    case SystemColour::ButtonFace:
+        return Colour::Rgb(0xF0, 0xF0, 0xF0);
+    case SystemColour::ButtonShadow:
+        return Colour::Rgb(0xA0, 0xA0, 0xA0);
+    case SystemColour::ButtonHighlight:
+        return Colour::Rgb(0xFF, 0xFF, 0xFF);
+    case SystemColour::DarkShadow3D:
+        return Colour::Rgb(0x69, 0x69, 0x69);
+    case SystemColour::Light3D:
+        return Colour::Rgb(0xE3, 0xE3, 0xE3);
     }
     return Colour();
 }

@@ -41,8 +41,8 @@ template <typename Char> std::optional<GUID> ParseGuid(std::basic_string_view<Ch
     if (byte != 16)
         return std::nullopt;
     GUID g;
-    g.data1 = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 |
-              bytes[3];
+    g.data1 =
+        uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
     g.data2 = uint16_t(bytes[4] << 8 | bytes[5]);
     g.data3 = uint16_t(bytes[6] << 8 | bytes[7]);
     std::memcpy(g.data4, bytes + 8, 8);
@@ -56,8 +56,12 @@ uint32_t* LengthPrefix(const char16_t* text) {
 
 } // namespace
 
-std::optional<GUID> GUID::Parse(std::string_view text) { return ParseGuid(text); }
-std::optional<GUID> GUID::Parse(std::u16string_view text) { return ParseGuid(text); }
+std::optional<GUID> GUID::Parse(std::string_view text) {
+    return ParseGuid(text);
+}
+std::optional<GUID> GUID::Parse(std::u16string_view text) {
+    return ParseGuid(text);
+}
 
 std::string GUID::ToString() const {
     char buffer[40];

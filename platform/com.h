@@ -27,8 +27,12 @@ constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = int32_t(0x80040111u);
 constexpr HRESULT SELFREG_E_TYPELIB = int32_t(0x80040200u);
 constexpr HRESULT SELFREG_E_CLASS = int32_t(0x80040201u);
 
-constexpr bool Succeeded(HRESULT hr) { return hr >= 0; }
-constexpr bool Failed(HRESULT hr) { return hr < 0; }
+constexpr bool Succeeded(HRESULT hr) {
+    return hr >= 0;
+}
+constexpr bool Failed(HRESULT hr) {
+    return hr < 0;
+}
 
 struct GUID {
     uint32_t data1 = 0;

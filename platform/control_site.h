@@ -73,8 +73,8 @@ public:
     virtual void CreateScrollBar(ScrollBarKind kind, const Rect& rect) = 0;
     virtual bool HasScrollBar(ScrollBarKind kind) const = 0;
     virtual void MoveScrollBar(ScrollBarKind kind, const Rect& rect) = 0;
-    virtual void SetScrollBar(ScrollBarKind kind, int32_t minimum, int32_t maximum,
-                              int32_t page, int32_t position) = 0;
+    virtual void SetScrollBar(ScrollBarKind kind, int32_t minimum, int32_t maximum, int32_t page,
+                              int32_t position) = 0;
     virtual void EnableScrollBar(ScrollBarKind kind, bool enabled) = 0;
     virtual void DestroyScrollBar(ScrollBarKind kind) = 0;
 

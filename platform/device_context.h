@@ -66,7 +66,8 @@ public:
     virtual void SetBackColour(Colour colour) = 0;
     virtual void SetBackgroundMode(BackgroundMode mode) = 0;
     // Text with its top-left corner at `at`; `rect` is used for TextOut::Opaque/Clipped.
-    virtual void ExtTextOut(Point at, uint32_t options, const Rect& rect, std::u16string_view text) = 0;
+    virtual void ExtTextOut(Point at, uint32_t options, const Rect& rect,
+                            std::u16string_view text) = 0;
     // Single-line text placed in `rect` by DrawTextFormat flags (no wrapping).
     virtual void DrawText(std::u16string_view text, const Rect& rect, uint32_t format) = 0;
     // Width and height of `text` in the current font (height is the font's line height even

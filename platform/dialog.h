@@ -17,15 +17,15 @@
 namespace platform {
 
 enum class DialogItemKind {
-    Label,           // static text
+    Label, // static text
     GroupBox,
-    Edit,            // single-line edit field
-    MultiLineEdit,   // read-only multi-line text with scroll bars
+    Edit,          // single-line edit field
+    MultiLineEdit, // read-only multi-line text with scroll bars
     Button,
     DefaultButton,
-    DropDownList,    // combo box with a drop-down list, no typing
-    Icon,            // the control's icon
-    Bitmap,          // the control's bitmap
+    DropDownList, // combo box with a drop-down list, no typing
+    Icon,         // the control's icon
+    Bitmap,       // the control's bitmap
 };
 
 struct DialogItem {

@@ -15,7 +15,11 @@ template <typename Items> auto* FindIn(Items& items, int32_t id) {
 } // namespace
 
 // Id 0 is no command (a dismissed menu returns it), so it never finds an item.
-MenuItem* Menu::Find(int32_t id) { return id == 0 ? nullptr : FindIn(items, id); }
-const MenuItem* Menu::Find(int32_t id) const { return id == 0 ? nullptr : FindIn(items, id); }
+MenuItem* Menu::Find(int32_t id) {
+    return id == 0 ? nullptr : FindIn(items, id);
+}
+const MenuItem* Menu::Find(int32_t id) const {
+    return id == 0 ? nullptr : FindIn(items, id);
+}
 
 } // namespace platform

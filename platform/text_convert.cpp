@@ -12,7 +12,9 @@ namespace platform {
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The text up to its first NUL.
 std::u16string_view UpToNul(std::u16string_view text) {
@@ -62,9 +64,15 @@ template <typename Int> Int ParseInteger(std::u16string_view text) {
 
 } // namespace
 
-int32_t wtoi(std::u16string_view text) { return ParseInteger<int32_t>(text); }
-int32_t wtol(std::u16string_view text) { return ParseInteger<int32_t>(text); }
-int64_t wtoi64(std::u16string_view text) { return ParseInteger<int64_t>(text); }
+int32_t wtoi(std::u16string_view text) {
+    return ParseInteger<int32_t>(text);
+}
+int32_t wtol(std::u16string_view text) {
+    return ParseInteger<int32_t>(text);
+}
+int64_t wtoi64(std::u16string_view text) {
+    return ParseInteger<int64_t>(text);
+}
 
 double wtof(std::u16string_view text) {
     text = UpToNul(text);

@@ -35,6 +35,8 @@ std::u16string Widen(std::string_view text);
 std::string Narrow(std::u16string_view text);
 
 // The C library's iswspace over the characters the conversions skip.
-constexpr bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+constexpr bool IsBlank(char16_t c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
 
 } // namespace platform

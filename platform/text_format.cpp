@@ -264,11 +264,21 @@ std::u16string Format(std::u16string_view format, std::initializer_list<FormatAr
             return next == args.end() ? nullptr : &(next++)->Get();
         };
         switch (spec.conversion) {
-        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o':
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
             if (auto* v = takeArg())
                 out += Widen(FormatInteger(spec, *v));
             break;
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
             if (auto* v = takeArg())
                 out += Widen(FormatReal(spec, ToDouble(*v)));
             break;

@@ -8,7 +8,9 @@ CSSMapZone& CMapZoneList::Add() {
     return *m_zones.back();
 }
 
-CSSMapZone* CMapZoneList::Last() { return m_zones.empty() ? nullptr : m_zones.back().get(); }
+CSSMapZone* CMapZoneList::Last() {
+    return m_zones.empty() ? nullptr : m_zones.back().get();
+}
 
 const CSSMapZone* CMapZoneList::FindZone(uint32_t x, uint32_t y) const {
     for (const auto& zone : m_zones)

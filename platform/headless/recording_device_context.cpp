@@ -63,9 +63,13 @@ void RecordingDeviceContext::Polygon(std::span<const Point> points) {
     Record(DrawOp::Polygon).points.assign(points.begin(), points.end());
 }
 
-void RecordingDeviceContext::Rectangle(const Rect& rect) { Record(DrawOp::Rectangle).rect = rect; }
+void RecordingDeviceContext::Rectangle(const Rect& rect) {
+    Record(DrawOp::Rectangle).rect = rect;
+}
 
-void RecordingDeviceContext::Ellipse(const Rect& bounds) { Record(DrawOp::Ellipse).rect = bounds; }
+void RecordingDeviceContext::Ellipse(const Rect& bounds) {
+    Record(DrawOp::Ellipse).rect = bounds;
+}
 
 void RecordingDeviceContext::SetTextColour(Colour colour) {
     m_state.textColour = colour;
@@ -91,8 +95,7 @@ void RecordingDeviceContext::ExtTextOut(Point at, uint32_t options, const Rect& 
     call.text = text;
 }
 
-void RecordingDeviceContext::DrawText(std::u16string_view text, const Rect& rect,
-                                      uint32_t format) {
+void RecordingDeviceContext::DrawText(std::u16string_view text, const Rect& rect, uint32_t format) {
     auto& call = Record(DrawOp::DrawText);
     call.text = text;
     call.rect = rect;
@@ -126,8 +129,8 @@ std::unique_ptr<DeviceContext> RecordingDeviceContext::CreateCompatible(Size siz
     return std::make_unique<RecordingDeviceContext>(size);
 }
 
-void RecordingDeviceContext::BlitFrom(const DeviceContext&, Point sourceOrigin,
-                                      Point destination, Size size) {
+void RecordingDeviceContext::BlitFrom(const DeviceContext&, Point sourceOrigin, Point destination,
+                                      Size size) {
     auto& call = Record(DrawOp::BlitFrom);
     call.from = sourceOrigin;
     call.to = destination;

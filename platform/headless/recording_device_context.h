@@ -53,7 +53,7 @@ struct DrawCall {
     Colour colour2;            // Draw3dRect bottom-right
     uint32_t options = 0;      // ExtTextOut options, DrawText format
     std::u16string text;
-    Size size;                 // BlitFrom
+    Size size; // BlitFrom
     Pen pen;
     Brush brush;
     Font font;
@@ -85,7 +85,8 @@ public:
     void SetTextColour(Colour colour) override;
     void SetBackColour(Colour colour) override;
     void SetBackgroundMode(BackgroundMode mode) override;
-    void ExtTextOut(Point at, uint32_t options, const Rect& rect, std::u16string_view text) override;
+    void ExtTextOut(Point at, uint32_t options, const Rect& rect,
+                    std::u16string_view text) override;
     void DrawText(std::u16string_view text, const Rect& rect, uint32_t format) override;
     Size GetTextExtent(std::u16string_view text) const override;
     void SaveState() override;

@@ -225,7 +225,9 @@ bool HeadlessDialog::IsItemEnabled(int32_t id) const {
     return item && item->enabled;
 }
 
-void HeadlessDialog::SetFocusItem(int32_t id, bool) { m_focusItem = id; }
+void HeadlessDialog::SetFocusItem(int32_t id, bool) {
+    m_focusItem = id;
+}
 
 void HeadlessDialog::ClearList(int32_t id) {
     if (Item* item = Find(id)) {
