@@ -5,7 +5,7 @@
 
 #include "qt/qt_device_context.h"
 
-#include <QGuiApplication>
+#include "qt_bench_application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,20 +14,6 @@
 namespace {
 
 using zrk::test::GraphRig;
-
-// Text needs a QGuiApplication; one for the whole run, offscreen unless told otherwise. It is
-// left to the end of the process: destroying it among the static destructors, after the
-// backend's font caches, would tear Qt down in the wrong order.
-void EnsureQtApplication() {
-    static int argc = 1;
-    static char name[] = "zrk_bench";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-}
 
 void FillMap(GraphRig& rig, uint32_t nx, uint32_t ny) {
     for (uint32_t x = 0; x < nx; ++x)

@@ -5,26 +5,14 @@
 
 #include "qt/qt_device_context.h"
 
-#include <QGuiApplication>
+#include "qt_bench_application.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Text needs a GUI application; the benchmark runs without a display.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zrk_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv); // lives until the process ends
-}
-
 void PaintSheet(benchmark::State& state, int32_t nx, int32_t ny) {
-    EnsureGuiApplication();
+    EnsureQtApplication();
     zrk::test::SheetScene scene(nx, ny);
     scene.view.selX1 = 2, scene.view.selX2 = 5, scene.view.selY1 = 3, scene.view.selY2 = 6;
     scene.host.SetFlags(scene.host.Index(3, 3), 0x01);
