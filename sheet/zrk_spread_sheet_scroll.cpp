@@ -94,7 +94,9 @@ void CZRKSpreadSheet::UpdateScrollBars() {
         SetUpScrollBar(*site, ScrollBarKind::Vertical, m_layout.vScrollRect, 0, 0, 0, false);
 }
 
-// Range 0..count with a page of the visible lines; disabled when nothing can scroll.
+// Range 0..count with a page of the visible lines; disabled when nothing can scroll. The range
+// holds count + 1 positions, so a view showing exactly `count` lines can still move one line on
+// (ScrollAxis accepts it), and the bar stays usable until the page exceeds the count.
 void CZRKSpreadSheet::SetUpScrollBar(platform::ControlSite& site, ScrollBarKind kind,
                                      const platform::Rect& rect, uint32_t count, uint32_t page,
                                      uint32_t position, bool usable) {
@@ -102,7 +104,7 @@ void CZRKSpreadSheet::SetUpScrollBar(platform::ControlSite& site, ScrollBarKind 
         site.CreateScrollBar(kind, rect);
     site.MoveScrollBar(kind, rect);
     site.SetScrollBar(kind, 0, ToBarUnits(count), ToBarUnits(page), ToBarUnits(position));
-    bool canScroll = position > 0 || uint64_t(position) + page < count;
+    bool canScroll = position > 0 || uint64_t(position) + page <= count;
     site.EnableScrollBar(kind, usable && canScroll);
 }
 

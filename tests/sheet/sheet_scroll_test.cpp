@@ -138,6 +138,27 @@ TEST(SheetScrollBars, DisabledWhenEverythingFits) {
     EXPECT_TRUE(f.site.FindScrollBar(ScrollBarKind::Horizontal)->enabled);
 }
 
+// The bar is usable exactly when a notification can move the view: with range 0..count,
+// line forward and page forward still move one line on when the visible lines equal the count.
+TEST(SheetScrollBars, EnabledExactlyWhenANotificationCanMoveTheView) {
+    struct Case {
+        int32_t nx, ny; // 400 × 200 shows 7 columns and 9 rows
+        bool horizontal, vertical;
+    };
+    const Case cases[] = {{6, 8, false, false}, {7, 9, true, true}, {8, 10, true, true}};
+    for (const Case& c : cases) {
+        SheetFixture f(c.nx, c.ny);
+        f.Paint({0, 0, 400, 200});
+        ASSERT_EQ(f.sheet.Scroll().visibleColumns, 7u);
+        ASSERT_EQ(f.sheet.Scroll().visibleRows, 9u);
+        f.sheet.UpdateScrollBars();
+        EXPECT_EQ(f.site.FindScrollBar(ScrollBarKind::Horizontal)->enabled, c.horizontal) << c.nx;
+        EXPECT_EQ(f.site.FindScrollBar(ScrollBarKind::Vertical)->enabled, c.vertical) << c.ny;
+        EXPECT_EQ(f.sheet.ScrollHorizontal(ScrollCode::LineRight, 0), c.horizontal) << c.nx;
+        EXPECT_EQ(f.sheet.ScrollVertical(ScrollCode::PageRight, 0), c.vertical) << c.ny;
+    }
+}
+
 TEST(SheetScrollBars, OneAxisMapHasNoVerticalRange) {
     SheetFixture f(30);
     f.Paint({0, 0, 400, 200});
