@@ -99,8 +99,11 @@ std::optional<CellIndex> CZRKActiveGraph::CellAt(uint32_t horizontal, uint32_t v
 }
 
 bool CZRKActiveGraph::IsSelected(const AlongLine& cell) const {
-    return IsInside(HorizontalOf(cell), m_selHorizontalStart, m_selHorizontalEnd) &&
-           IsInside(VerticalOf(cell), m_selVerticalStart, m_selVerticalEnd);
+    if (!IsInside(HorizontalOf(cell), m_selHorizontalStart, m_selHorizontalEnd))
+        return false;
+    // A one-axis map has no rows: its selection's row bounds are unused and count as 0..0,
+    // whatever they hold, as for the spreadsheet and the value drag.
+    return !IsTwoDimensional() || IsInside(VerticalOf(cell), m_selVerticalStart, m_selVerticalEnd);
 }
 
 float CZRKActiveGraph::UnitOfCell(CellIndex cell) const {

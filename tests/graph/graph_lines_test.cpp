@@ -281,6 +281,25 @@ TEST(GraphLinesTest, OneAxisMapDrawsItsSingleLine) {
     }
 }
 
+TEST(GraphLinesTest, OneAxisMapSelectionIgnoresTheRowBounds) {
+    // A one-axis map has no rows: whatever the row bounds hold (left from a two-axis map the
+    // host described earlier), the selected run along the line shows in the cursor colour.
+    GraphRig rig(16, 0);
+    rig.FillAll(102.0f);
+    rig.view.selX1 = 2;
+    rig.view.selX2 = 4;
+    rig.view.selY1 = 3;
+    rig.view.selY2 = 5;
+    rig.view.cursorX = 3;
+    RecordingDeviceContext dc;
+    rig.graph.Draw(dc, kArea);
+    for (int32_t j : {2, 3, 4})
+        EXPECT_EQ(EllipsesAt(dc, X2D(j), 3).at(0).brush.colour, kCursor) << j;
+    EXPECT_EQ(EllipsesAt(dc, X2D(5), 3).at(0).brush.colour, kRed);
+    // Segments 2-3 and 3-4 and the cross at the current point.
+    EXPECT_EQ(LinesIn(dc, kCursor).size(), 4u);
+}
+
 TEST(GraphLinesTest, UnreadableCellsBreakTheLine) {
     GraphRig rig(16, 0);
     rig.FillAll(51.0f);
