@@ -14,11 +14,12 @@ bool CZRKData_Parameter::VisitRectangle(uint32_t x0, uint32_t y0, uint32_t x1, u
     int64_t stride = 0;
     if (!GetBlockStride(stride))
         return false;
-    if (x0 > x1)
+    // An inverted rectangle touches no cell (not even a column of none).
+    if (x0 > x1 || y0 > y1)
         return true;
     const uint64_t columns = uint64_t(x1) - x0 + 1;
-    const uint64_t rows = y0 <= y1 ? uint64_t(y1) - y0 + 1 : 0;
-    if (rows != 0 && columns > blockSize / rows)
+    const uint64_t rows = uint64_t(y1) - y0 + 1;
+    if (columns > blockSize / rows)
         return false;
     // |x * stride + y| stays below 2^63 for 32-bit x, y and stride.
     size_t entry = 0;

@@ -96,8 +96,9 @@ bool CZRKData_Parameter::CopyCellsToClipboard(platform::ControlSite& site, uint3
     for (uint64_t y = y0; y <= y1; ++y) {
         int64_t index = int64_t(x0) * stride + int64_t(y);
         for (uint64_t x = x0; x <= x1; ++x, index += stride) {
-            // A cell outside the host's buffers is shown as unreadable.
-            if (IsAddressable(index))
+            // A cell index beyond 32 bits names no cell: it is shown as unreadable. Every other
+            // cell gets FormatCellText's own failure text (a cell beyond ncells is "3rd").
+            if (index >= 0 && index <= int64_t(UINT32_MAX))
                 FormatCellText(CellIndex(index), format, decimals, text, colour, hasColour);
             else
                 text = u"3rd";
@@ -146,12 +147,13 @@ bool CZRKData_Parameter::PasteCellsFromClipboard(platform::ControlSite& site, ui
     int64_t y = y0;
     int64_t extentX = x0;
     int64_t extentY = y0;
-    int64_t lineStart = int64_t(x0) * stride + int64_t(y0);
-    int64_t index = lineStart;
     uint32_t field = 0;
     bool allInRange = true;
     for (const auto& text : list) {
         const bool cellExists = x <= nx - 1 && y <= stride - 1;
+        // Only an existing cell has an index: x and y are then below 2^31, so the product
+        // cannot overflow, as a running index from a far-away corner would.
+        const int64_t index = cellExists ? x * stride + y : -1;
         if (cellExists && IsAddressable(index)) {
             float value = 0.0f;
             if (numeric && ParseValueText(text, value) &&
@@ -163,12 +165,10 @@ bool CZRKData_Parameter::PasteCellsFromClipboard(platform::ControlSite& site, ui
             extentY = std::max(extentY, y);
         }
         ++x;
-        index += stride;
         if (++field == cols) {
             field = 0;
             ++y;
             x = x0;
-            index = ++lineStart;
         }
     }
     x1 = uint32_t(extentX);

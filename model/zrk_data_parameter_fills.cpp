@@ -67,6 +67,10 @@ void CZRKData_Parameter::InterpolateLine(int64_t start, int64_t indexStep, int64
     int64_t anchorIndex = 0;
     int64_t index = start;
     for (int64_t position = 0; position < count; ++position, index += indexStep) {
+        // Walking forwards, no cell past the end of the host's buffers is followed by one
+        // inside them: huge axis counts over a short buffer end the scan here.
+        if (indexStep >= 0 && index >= 0 && !IsAddressable(index))
+            break;
         RawValue flags = 0;
         if (!IsAddressable(index) || !ReadShadowCell(CellIndex(index), flags) || flags == 0)
             continue;
@@ -84,13 +88,17 @@ bool CZRKData_Parameter::InterpolateBetweenFlagged() {
     if (!GetMapCounts(nx, ny))
         return true;
     // Rows first (along x, stage 1); then, in a two-dimensional map, columns (along y), where
-    // the cells filled in stage 1 are anchors too.
+    // the cells filled in stage 1 are anchors too. Row starts (y) and column starts (x * ny)
+    // only grow, so each stage stops at the first one beyond the host's buffers.
+    if (nx == 0 || ny == 0)
+        return true;
     const int64_t rowStep = IsTwoDimensional() ? ny : 1;
-    for (int64_t y = 0; y < ny; ++y)
+    for (int64_t y = 0; y < ny && IsAddressable(y); ++y)
         InterpolateLine(y, rowStep, nx);
     if (!IsTwoDimensional())
         return true;
-    for (int64_t x = 0, columnStart = 0; x < nx; ++x, columnStart += ny)
+    for (int64_t x = 0, columnStart = 0; x < nx && IsAddressable(columnStart);
+         ++x, columnStart += ny)
         InterpolateLine(columnStart, 1, ny);
     return true;
 }

@@ -23,16 +23,26 @@ bool CZRKData_Parameter::SetCellRawClipped(CellIndex index, RawValue raw, bool w
     if (!prescale || width == 0)
         return false;
     RawValue clipped = raw;
+    // Any clip counts, even one that the next undoes: with inverted limits a raw value equal
+    // to the bottom limit is first clipped to the top and then back to the bottom.
+    bool changed = false;
     if (HasUsablePreScaleRange()) {
         // Top first, then bottom: with inverted limits the bottom wins.
-        clipped = std::min<RawValue>(clipped, *prescalemax);
-        clipped = std::max<RawValue>(clipped, *prescalemin);
-    } else {
-        clipped = std::min(clipped, FullRangeMax(width));
+        if (clipped > *prescalemax) {
+            clipped = *prescalemax;
+            changed = true;
+        }
+        if (clipped < *prescalemin) {
+            clipped = *prescalemin;
+            changed = true;
+        }
+    } else if (clipped > FullRangeMax(width)) {
+        clipped = FullRangeMax(width);
+        changed = true;
     }
     if (write)
         WriteRawCell(index, clipped);
-    return clipped == raw;
+    return !changed;
 }
 
 bool CZRKData_Parameter::AddToCellRaw(CellIndex index, int64_t delta, bool write) {
@@ -129,8 +139,9 @@ bool CZRKData_Parameter::DecimalStepToRaw(int32_t digit, int64_t& delta) const {
     float steps = float((double(*scalemax) - double(*scalemin)) / double(step));
     if (steps < 0.0f)
         steps = -steps;
-    // Zero steps, or a scale whose limits are not finite, give no raw step.
-    if (steps == 0.0f || !std::isfinite(steps))
+    // Zero steps give no raw step, nor does a scale whose width is not a number (two infinite
+    // limits). An infinite count of steps is a step of 0 raw counts.
+    if (steps == 0.0f || std::isnan(steps))
         return false;
     const double span = HasUsablePreScaleRange() ? double(PreScaleSpan(*prescalemin, *prescalemax))
                                                  : double(FullRangeMax(width));

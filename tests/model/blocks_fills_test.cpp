@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace zrk {
@@ -309,6 +310,23 @@ TEST_F(Fills2D, RectangleReachingBeyondNcellsWritesNothingThere) {
     map.ndimensions = nullptr;
     EXPECT_TRUE(map.FillRectangleLinear(0, 0, 2, 2));
     EXPECT_TRUE(map.InterpolateBetweenFlagged());
+}
+
+// Axis counts far beyond a short buffer: the scan ends where the buffer ends instead of
+// walking some 2^62 cells that are not there.
+TEST_F(Fills2D, HugeAxisCountsOverAShortBufferAreScannedOnlyAsFarAsTheBuffer) {
+    host.axisPoints[0] = std::numeric_limits<int32_t>::max(); // ny
+    host.axisPoints[1] = std::numeric_limits<int32_t>::max(); // nx
+    host.ncells = 3;                                          // column 0 only
+    Put(0, 0, 10);
+    Put(0, 2, 30);
+    host.SetFlags(0, CellFlag::Tagged);
+    host.SetFlags(2, CellFlag::Tagged);
+    ASSERT_TRUE(map.InterpolateBetweenFlagged());
+    EXPECT_EQ(host.Cell(1), 20u);
+    EXPECT_EQ(host.Flags(1), CellFlag::Interpolated);
+    ASSERT_TRUE(map.ClearShadowMap());
+    EXPECT_EQ(host.Flags(0), 0u);
 }
 
 } // namespace

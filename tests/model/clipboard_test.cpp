@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace zrk {
@@ -49,6 +50,17 @@ TEST_F(Clipboard, CopyUsesTheEntryFormatAndFailureTexts) {
     map.scalepoints = nullptr;
     ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 0, 0));
     EXPECT_EQ(site.Clipboard(), u"10th\r\n");
+}
+
+// A cell beyond ncells is unreadable ("3rd"), but a missing datamap is reported first, as
+// for every other cell.
+TEST_F(Clipboard, CopyReportsAMissingDatamapBeforeAnUnreadableCell) {
+    host.ncells = 1;
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 1, 0));
+    EXPECT_EQ(site.Clipboard(), u"0\t3rd\r\n");
+    map.datamap = nullptr;
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 1, 0));
+    EXPECT_EQ(site.Clipboard(), u"1st\t1st\r\n");
 }
 
 TEST_F(Clipboard, CopyRefusesBadRectanglesAndABusyClipboard) {
@@ -219,6 +231,26 @@ TEST(ClipboardOneDimensional, OnlyTheFirstLineLands) {
     EXPECT_EQ(host.Cell(3), 0u);
     EXPECT_EQ(x1, 2u);
     EXPECT_EQ(y1, 0u);
+}
+
+// A paste anchored far outside a map with a huge row count lands nowhere; the walk's cell
+// indexes must not overflow on the way.
+TEST(ClipboardGeometry, PasteFarOutsideAHugeMapWritesNothing) {
+    HostMap host(2, 2, 1);
+    ParameterTable table;
+    CZRKData_Parameter& map = host.Describe(table);
+    host.axisPoints[0] = std::numeric_limits<int32_t>::max(); // ny, the column stride
+    host.axisPoints[1] = std::numeric_limits<int32_t>::max(); // nx
+    platform::ScriptedControlSite site;
+    site.SetClipboard(u"1\t2\t3\r\n4\t5\t6\r\n");
+    const uint32_t far = std::numeric_limits<uint32_t>::max() - 1;
+    uint32_t x1 = far;
+    uint32_t y1 = far;
+    EXPECT_TRUE(map.PasteCellsFromClipboard(site, far, far, x1, y1, true));
+    EXPECT_EQ(x1, far);
+    EXPECT_EQ(y1, far);
+    for (CellIndex i = 0; i < 4; ++i)
+        EXPECT_EQ(host.Cell(i), 0u) << i;
 }
 
 // Cells the geometry claims but the host's buffer (ncells) does not hold are neither written

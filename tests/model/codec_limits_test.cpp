@@ -98,6 +98,8 @@ TEST(SetCellRawClipped, ClipsToTheCellOrThePreScaleLimits) {
         {"inside range", 1, 10, 200, 100, 100, true},
         // With inverted limits the bottom limit wins.
         {"inverted limits", 1, 200, 10, 100, 200, false},
+        // Clipped down to the top, then back up to the bottom: still a clip.
+        {"inverted limits, raw at the bottom", 1, 200, 10, 200, 200, false},
     };
     for (const auto& c : cases) {
         HostMap host(1, 0, 1);
@@ -265,8 +267,9 @@ TEST(DecimalStepToRaw, FailsForUnusableSteps) {
         {"huge precision", 65535, 0, 0.0f, 100.0f},
         {"digit overflows", 0, std::numeric_limits<int32_t>::max(), 0.0f, 100.0f},
         {"zero-width scale", 1, 0, 5.0f, 5.0f},
-        {"infinite scale", 1, 0, 0.0f, std::numeric_limits<float>::infinity()},
         {"NaN scale", 1, 0, std::nanf(""), 100.0f},
+        {"scale between equal infinities", 1, 0, std::numeric_limits<float>::infinity(),
+         std::numeric_limits<float>::infinity()},
     };
     for (const auto& c : cases) {
         HostMap host(1, 0, 2);
@@ -277,6 +280,31 @@ TEST(DecimalStepToRaw, FailsForUnusableSteps) {
         CZRKData_Parameter& map = host.Describe(table);
         int64_t delta = 99;
         EXPECT_FALSE(map.DecimalStepToRaw(c.digit, delta)) << c.name;
+        EXPECT_EQ(delta, 0) << c.name;
+    }
+}
+
+// A step so small, or a scale so wide, that the count of steps over the scale overflows to
+// infinity is still a step: it moves the raw value by nothing.
+TEST(DecimalStepToRaw, InfiniteStepCountGivesAZeroStep) {
+    const struct {
+        const char* name;
+        uint16_t precision;
+        float scalemin;
+        float scalemax;
+    } cases[] = {
+        {"tiny step", 40, 0.0f, 100.0f}, // 1e-40 is a denormal, not 0
+        {"infinite scale", 1, 0.0f, std::numeric_limits<float>::infinity()},
+    };
+    for (const auto& c : cases) {
+        HostMap host(1, 0, 2);
+        host.precision = c.precision;
+        host.scalemin = c.scalemin;
+        host.scalemax = c.scalemax;
+        ParameterTable table;
+        CZRKData_Parameter& map = host.Describe(table);
+        int64_t delta = 99;
+        EXPECT_TRUE(map.DecimalStepToRaw(0, delta)) << c.name;
         EXPECT_EQ(delta, 0) << c.name;
     }
 }
