@@ -135,9 +135,9 @@ double ConsumeReal(FuzzedDataProvider& provider) {
     }
 }
 
-int PrecisionOf(const std::string& spec) {
-    size_t dot = spec.find('.');
-    return dot == std::string::npos ? -1 : std::atoi(spec.c_str() + dot + 1);
+int PrecisionOf(const std::string& directive) {
+    size_t dot = directive.find('.');
+    return dot == std::string::npos ? -1 : std::atoi(directive.c_str() + dot + 1);
 }
 
 int DecimalExponent(const std::string& scientific) {
@@ -161,7 +161,7 @@ void CompareOneConversion(FuzzedDataProvider& provider) {
         conversions[provider.ConsumeIntegralInRange<size_t>(0, conversions.size() - 1)];
     bool integer = std::string("diuxXo").find(conversion) != std::string::npos;
     bool isString = conversion == 's';
-    std::string spec = "%";
+    std::string directive = "%";
     for (char flag : std::string("-+ #0")) {
         if (!provider.ConsumeBool())
             continue;
@@ -170,20 +170,20 @@ void CompareOneConversion(FuzzedDataProvider& provider) {
             continue;
         if (flag == '#' && (conversion == 'd' || conversion == 'i' || conversion == 'u'))
             continue;
-        spec += flag;
+        directive += flag;
     }
     if (provider.ConsumeBool())
-        spec += std::to_string(provider.ConsumeIntegralInRange(1, 40));
+        directive += std::to_string(provider.ConsumeIntegralInRange(1, 40));
     if (provider.ConsumeBool())
-        spec += "." + std::to_string(provider.ConsumeIntegralInRange(0, 40));
+        directive += "." + std::to_string(provider.ConsumeIntegralInRange(0, 40));
 
-    std::string format = spec + conversion;
+    std::string format = directive + conversion;
     std::string expected;
     std::u16string got;
     if (integer) {
         int64_t value = ConsumeInteger(provider);
         got = platform::Format(platform::Widen(format), {value});
-        std::string c = spec + "ll" + conversion;
+        std::string c = directive + "ll" + conversion;
         if (conversion == 'd' || conversion == 'i') {
             expected = CFormat(c.c_str(), (long long)value);
         } else {
@@ -202,8 +202,8 @@ void CompareOneConversion(FuzzedDataProvider& provider) {
     } else {
         double value = ConsumeReal(provider);
         bool alternateGeneral =
-            (conversion == 'g' || conversion == 'G') && spec.find('#') != std::string::npos;
-        if (alternateGeneral && RoundsIntoNextDecade(value, PrecisionOf(spec)))
+            (conversion == 'g' || conversion == 'G') && directive.find('#') != std::string::npos;
+        if (alternateGeneral && RoundsIntoNextDecade(value, PrecisionOf(directive)))
             return;
         got = platform::Format(platform::Widen(format), {value});
         expected = CFormat(format.c_str(), value);

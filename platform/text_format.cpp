@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-struct Spec {
+struct Directive {
     bool left = false;
     bool plus = false;
     bool space = false;
@@ -61,32 +61,33 @@ double ToDouble(const FormatArg::Value& v) {
     return 0.0;
 }
 
-// Pads `body` (sign/prefix already split off into `prefix`) to the spec's width.
-std::string Pad(const Spec& spec, std::string prefix, std::string body, bool zeroAllowed) {
+// Pads `body` (sign/prefix already split off into `prefix`) to the directive's width.
+std::string Pad(const Directive& directive, std::string prefix, std::string body,
+                bool zeroAllowed) {
     size_t length = prefix.size() + body.size();
-    size_t width = spec.width > 0 ? size_t(spec.width) : 0;
+    size_t width = directive.width > 0 ? size_t(directive.width) : 0;
     if (length >= width)
         return prefix + body;
     size_t fill = width - length;
-    if (spec.left)
+    if (directive.left)
         return prefix + body + std::string(fill, ' ');
-    if (spec.zero && zeroAllowed)
+    if (directive.zero && zeroAllowed)
         return prefix + std::string(fill, '0') + body;
     return std::string(fill, ' ') + prefix + body;
 }
 
-std::string SignPrefix(const Spec& spec, bool negative) {
+std::string SignPrefix(const Directive& directive, bool negative) {
     if (negative)
         return "-";
-    if (spec.plus)
+    if (directive.plus)
         return "+";
-    if (spec.space)
+    if (directive.space)
         return " ";
     return {};
 }
 
-std::string FormatInteger(const Spec& spec, const FormatArg::Value& v) {
-    bool isSigned = spec.conversion == 'd' || spec.conversion == 'i';
+std::string FormatInteger(const Directive& directive, const FormatArg::Value& v) {
+    bool isSigned = directive.conversion == 'd' || directive.conversion == 'i';
     bool negative = false;
     uint64_t magnitude = 0;
     if (isSigned && std::holds_alternative<uint64_t>(v)) {
@@ -100,32 +101,33 @@ std::string FormatInteger(const Spec& spec, const FormatArg::Value& v) {
         magnitude = ToUnsigned(v);
     }
     int base = 10;
-    if (spec.conversion == 'x' || spec.conversion == 'X')
+    if (directive.conversion == 'x' || directive.conversion == 'X')
         base = 16;
-    else if (spec.conversion == 'o')
+    else if (directive.conversion == 'o')
         base = 8;
     char buffer[72];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, base);
     std::string digits(buffer, result.ptr);
-    if (spec.conversion == 'X')
+    if (directive.conversion == 'X')
         for (char& c : digits)
             c = char(std::toupper(static_cast<unsigned char>(c)));
-    if (spec.precision >= 0) {
-        if (spec.precision == 0 && magnitude == 0)
+    if (directive.precision >= 0) {
+        if (directive.precision == 0 && magnitude == 0)
             digits.clear();
-        if (digits.size() < size_t(spec.precision))
-            digits.insert(0, size_t(spec.precision) - digits.size(), '0');
+        if (digits.size() < size_t(directive.precision))
+            digits.insert(0, size_t(directive.precision) - digits.size(), '0');
     }
-    std::string prefix = isSigned ? SignPrefix(spec, negative) : std::string();
+    std::string prefix = isSigned ? SignPrefix(directive, negative) : std::string();
     // '#': 0x/0X before a non-zero hexadecimal value; octal always starts with a 0 digit,
     // even for a zero value printed with precision 0.
-    if (spec.alternate && magnitude != 0 && spec.conversion == 'x')
+    if (directive.alternate && magnitude != 0 && directive.conversion == 'x')
         prefix += "0x";
-    else if (spec.alternate && magnitude != 0 && spec.conversion == 'X')
+    else if (directive.alternate && magnitude != 0 && directive.conversion == 'X')
         prefix += "0X";
-    else if (spec.alternate && spec.conversion == 'o' && (digits.empty() || digits[0] != '0'))
+    else if (directive.alternate && directive.conversion == 'o' &&
+             (digits.empty() || digits[0] != '0'))
         digits = "0" + digits; // (not insert(): GCC 12 -O3 misreads it as an overlapping copy)
-    return Pad(spec, prefix, digits, spec.precision < 0);
+    return Pad(directive, prefix, digits, directive.precision < 0);
 }
 
 std::string ToChars(double magnitude, std::chars_format format, int precision) {
@@ -150,56 +152,57 @@ std::string AlternateGeneral(double magnitude, int precision) {
     return scientific;
 }
 
-std::string FormatReal(const Spec& spec, double value) {
+std::string FormatReal(const Directive& directive, double value) {
     bool negative = std::signbit(value);
     double magnitude = std::fabs(value);
-    std::string prefix = SignPrefix(spec, negative);
-    bool upper = spec.conversion == 'F' || spec.conversion == 'E' || spec.conversion == 'G';
+    std::string prefix = SignPrefix(directive, negative);
+    bool upper =
+        directive.conversion == 'F' || directive.conversion == 'E' || directive.conversion == 'G';
     if (std::isnan(value) || std::isinf(value)) {
         std::string body = std::isnan(value) ? "nan" : "inf";
         if (upper)
             body = std::isnan(value) ? "NAN" : "INF";
-        return Pad(spec, prefix, body, false);
+        return Pad(directive, prefix, body, false);
     }
-    int precision = spec.precision < 0 ? 6 : spec.precision;
+    int precision = directive.precision < 0 ? 6 : directive.precision;
     std::chars_format format = std::chars_format::fixed;
-    char lower = char(std::tolower(static_cast<unsigned char>(spec.conversion)));
+    char lower = char(std::tolower(static_cast<unsigned char>(directive.conversion)));
     if (lower == 'e')
         format = std::chars_format::scientific;
     else if (lower == 'g')
         format = std::chars_format::general;
     if (lower == 'g' && precision == 0)
         precision = 1;
-    std::string body = lower == 'g' && spec.alternate ? AlternateGeneral(magnitude, precision)
-                                                      : ToChars(magnitude, format, precision);
+    std::string body = lower == 'g' && directive.alternate ? AlternateGeneral(magnitude, precision)
+                                                           : ToChars(magnitude, format, precision);
     // '#': the decimal point is always written.
-    if (spec.alternate && body.find('.') == std::string::npos) {
+    if (directive.alternate && body.find('.') == std::string::npos) {
         size_t exponent = body.find('e');
         body.insert(exponent == std::string::npos ? body.size() : exponent, 1, '.');
     }
     if (upper)
         for (char& c : body)
             c = char(std::toupper(static_cast<unsigned char>(c)));
-    return Pad(spec, prefix, body, true);
+    return Pad(directive, prefix, body, true);
 }
 
 // Pads text (of %s and %c) with blanks to the conversion's width, counted in UTF-16 code units.
-std::u16string PadText(const Spec& spec, std::u16string_view text) {
+std::u16string PadText(const Directive& directive, std::u16string_view text) {
     std::u16string out(text);
-    if (spec.width > 0 && out.size() < size_t(spec.width)) {
-        std::u16string fill(size_t(spec.width) - out.size(), u' ');
-        out = spec.left ? out + fill : fill + out;
+    if (directive.width > 0 && out.size() < size_t(directive.width)) {
+        std::u16string fill(size_t(directive.width) - out.size(), u' ');
+        out = directive.left ? out + fill : fill + out;
     }
     return out;
 }
 
-std::u16string FormatString(const Spec& spec, const FormatArg::Value& v) {
+std::u16string FormatString(const Directive& directive, const FormatArg::Value& v) {
     std::u16string_view text;
     if (auto* s = std::get_if<std::u16string_view>(&v))
         text = *s;
-    if (spec.precision >= 0 && text.size() > size_t(spec.precision))
-        text = text.substr(0, size_t(spec.precision));
-    return PadText(spec, text);
+    if (directive.precision >= 0 && text.size() > size_t(directive.precision))
+        text = text.substr(0, size_t(directive.precision));
+    return PadText(directive, text);
 }
 
 int ReadNumber(std::u16string_view format, size_t& i) {
@@ -228,26 +231,26 @@ std::u16string Format(std::u16string_view format, std::initializer_list<FormatAr
             out += u'%';
             continue;
         }
-        Spec spec;
+        Directive directive;
         for (; i < format.size(); ++i) {
             char16_t f = format[i];
             if (f == u'-')
-                spec.left = true;
+                directive.left = true;
             else if (f == u'+')
-                spec.plus = true;
+                directive.plus = true;
             else if (f == u' ')
-                spec.space = true;
+                directive.space = true;
             else if (f == u'#')
-                spec.alternate = true;
+                directive.alternate = true;
             else if (f == u'0')
-                spec.zero = true;
+                directive.zero = true;
             else
                 break;
         }
-        spec.width = ReadNumber(format, i);
+        directive.width = ReadNumber(format, i);
         if (i < format.size() && format[i] == u'.') {
             ++i;
-            spec.precision = ReadNumber(format, i);
+            directive.precision = ReadNumber(format, i);
         }
         while (i < format.size() &&
                (format[i] == u'h' || format[i] == u'l' || format[i] == u'z' || format[i] == u'L'))
@@ -259,11 +262,11 @@ std::u16string Format(std::u16string_view format, std::initializer_list<FormatAr
             break;
         }
         char16_t conversion = format[i];
-        spec.conversion = conversion < 0x80 ? char(conversion) : 0;
+        directive.conversion = conversion < 0x80 ? char(conversion) : 0;
         auto takeArg = [&]() -> const FormatArg::Value* {
             return next == args.end() ? nullptr : &(next++)->Get();
         };
-        switch (spec.conversion) {
+        switch (directive.conversion) {
         case 'd':
         case 'i':
         case 'u':
@@ -271,7 +274,7 @@ std::u16string Format(std::u16string_view format, std::initializer_list<FormatAr
         case 'X':
         case 'o':
             if (auto* v = takeArg())
-                out += Widen(FormatInteger(spec, *v));
+                out += Widen(FormatInteger(directive, *v));
             break;
         case 'f':
         case 'F':
@@ -280,15 +283,15 @@ std::u16string Format(std::u16string_view format, std::initializer_list<FormatAr
         case 'g':
         case 'G':
             if (auto* v = takeArg())
-                out += Widen(FormatReal(spec, ToDouble(*v)));
+                out += Widen(FormatReal(directive, ToDouble(*v)));
             break;
         case 's':
             if (auto* v = takeArg())
-                out += FormatString(spec, *v);
+                out += FormatString(directive, *v);
             break;
         case 'c':
             if (auto* v = takeArg())
-                out += PadText(spec, std::u16string(1, char16_t(ToUnsigned(*v) & 0xFFFF)));
+                out += PadText(directive, std::u16string(1, char16_t(ToUnsigned(*v) & 0xFFFF)));
             break;
         default:
             out += format.substr(start, i - start + 1);
@@ -299,10 +302,10 @@ std::u16string Format(std::u16string_view format, std::initializer_list<FormatAr
 }
 
 std::u16string FormatFixed(double value, int decimals) {
-    Spec spec;
-    spec.conversion = 'f';
-    spec.precision = decimals < 0 ? 0 : decimals;
-    return Widen(FormatReal(spec, value));
+    Directive directive;
+    directive.conversion = 'f';
+    directive.precision = decimals < 0 ? 0 : decimals;
+    return Widen(FormatReal(directive, value));
 }
 
 } // namespace platform
