@@ -7,10 +7,21 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 
 namespace platform::test {
+
+// Coordinate extremes and the colours the pixel tests paint with.
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr Colour kWhite = Colour::Rgb(255, 255, 255);
+constexpr Colour kBlack = Colour::Rgb(0, 0, 0);
+constexpr Colour kRed = Colour::Rgb(255, 0, 0);
+constexpr Colour kBlue = Colour::Rgb(0, 0, 255);
+constexpr Colour kYellow = Colour::Rgb(255, 255, 0);
 
 using PixelSet = std::set<std::pair<int, int>>;
 

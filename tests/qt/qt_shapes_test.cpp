@@ -10,20 +10,7 @@
 namespace platform {
 namespace {
 
-using test::At;
-using test::InkBounds;
-using test::PixelSet;
-using test::PixelsIn;
-using test::PixelsOf;
-using test::Without;
-
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-constexpr Colour kWhite = Colour::Rgb(255, 255, 255);
-constexpr Colour kBlack = Colour::Rgb(0, 0, 0);
-constexpr Colour kRed = Colour::Rgb(255, 0, 0);
-constexpr Colour kBlue = Colour::Rgb(0, 0, 255);
+using namespace test;
 
 class QtShapesTest : public ::testing::Test {
 protected:

@@ -14,20 +14,9 @@
 namespace platform {
 namespace {
 
-using test::At;
-using test::InkBounds;
-using test::PixelSet;
-using test::PixelsIn;
-using test::PixelsOf;
+using namespace test;
 
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-constexpr Colour kWhite = Colour::Rgb(255, 255, 255);
-constexpr Colour kRed = Colour::Rgb(255, 0, 0);
 constexpr Colour kGreen = Colour::Rgb(0, 160, 0);
-constexpr Colour kBlue = Colour::Rgb(0, 0, 255);
-constexpr Colour kYellow = Colour::Rgb(255, 255, 0);
 
 class QtSurfaceTest : public ::testing::Test {
 protected:

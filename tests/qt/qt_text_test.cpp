@@ -12,18 +12,7 @@
 namespace platform {
 namespace {
 
-using test::At;
-using test::InkBounds;
-using test::PixelSet;
-using test::PixelsIn;
-using test::PixelsOf;
-
-constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-
-constexpr Colour kWhite = Colour::Rgb(255, 255, 255);
-constexpr Colour kRed = Colour::Rgb(255, 0, 0);
-constexpr Colour kYellow = Colour::Rgb(255, 255, 0);
+using namespace test;
 
 bool Includes(const PixelSet& outer, const PixelSet& inner) {
     return std::includes(outer.begin(), outer.end(), inner.begin(), inner.end());
