@@ -11,6 +11,9 @@
 
 namespace zrk {
 
+// The black pen that outlines the 3D walls and surface triangles and draws the 3D grid.
+constexpr platform::Pen kBlackPen{platform::Colour(0), 1, false};
+
 enum class GraphColour : uint8_t {
     Background,     // whole area and label backgrounds; "flash on"/"flash off"
     PlotBackground, // "set graph back colour"

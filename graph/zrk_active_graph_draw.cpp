@@ -13,7 +13,6 @@ using platform::Rect;
 
 namespace {
 
-constexpr platform::Pen kBlackPen{platform::Colour(0), 1, false};
 constexpr uint32_t kPlaceholderFormat =
     platform::DrawTextFormat::Center | platform::DrawTextFormat::VCenter;
 

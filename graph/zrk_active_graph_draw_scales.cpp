@@ -17,8 +17,6 @@ using platform::Rect;
 
 namespace {
 
-constexpr platform::Pen kBlackPen{platform::Colour(0), 1, false};
-
 void DrawStraight(DeviceContext& dc, Point from, Point to) {
     dc.MoveTo(from);
     dc.LineTo(to);

@@ -40,8 +40,6 @@ struct CZRKActiveGraph::SurfaceQuad {
 
 namespace {
 
-constexpr platform::Pen kBlackPen{platform::Colour(0), 1, false};
-
 // The surface's markers follow the mode word: flagged-corner markers only while it is 0, the
 // current-cell marker also with bit 0x10 or 0x20.
 bool CornerMarkersShown(uint16_t modeWord) {
