@@ -255,7 +255,7 @@ private:
     void CollapseSelectionToCurrentCell();
 
     // _input
-    bool CanStartDrag(platform::Point at) const;
+    bool PressButton(GraphDrag drag, platform::Point at);
     void MovePointerToCurrentCell();
 
     // _draw

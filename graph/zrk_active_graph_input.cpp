@@ -15,38 +15,33 @@ bool CZRKActiveGraph::OnMouseMove(Point at) {
     return UpdateHoverValues(at.x, at.y);
 }
 
-// A click chooses a break-point only inside the plot of the last paint, on an axis that has
-// break-points, and never while the host maps (the cursor is the engine's then).
-bool CZRKActiveGraph::CanStartDrag(Point at) const {
-    return !IsMapping() && m_plot.Contains(at) && AlongAxis().Count() > 0;
-}
-
 bool CZRKActiveGraph::OnLButtonDown(Point at) {
-    if (!CanStartDrag(at))
-        return false;
-    BeginDrag(GraphDrag::Left);
-    // A click inside the selection drags the whole selection from where the pointer is.
-    if (IsSelected(CurrentCell()))
-        return true;
-    // Otherwise the drag takes the clicked cell alone, starting with the pointer on its point,
-    // so that the value follows the pointer from the first move. The sheet's refresh repaints.
-    MovePointerToCurrentCell();
-    CollapseSelectionToCurrentCell();
-    if (m_sheet)
-        m_sheet->ShowCurrentCell();
-    return false;
+    return PressButton(GraphDrag::Left, at);
 }
 
 bool CZRKActiveGraph::OnRButtonDown(Point at) {
-    if (!CanStartDrag(at))
+    return PressButton(GraphDrag::Right, at);
+}
+
+// A click chooses a break-point only inside the plot of the last paint, on an axis that has
+// break-points, and never while the host maps (the cursor is the engine's then).
+bool CZRKActiveGraph::PressButton(GraphDrag drag, Point at) {
+    if (IsMapping() || !m_plot.Contains(at) || AlongAxis().Count() == 0)
         return false;
-    BeginDrag(GraphDrag::Right);
+    BeginDrag(drag);
+    // A click inside the selection keeps it: a left drag moves the whole selection from where
+    // the pointer is.
     if (IsSelected(CurrentCell()))
         return true;
+    // Otherwise the clicked cell becomes the selection. A left drag starts with the pointer on
+    // the cell's point, so that the value follows the pointer from the first move; the sheet's
+    // refresh then repaints.
+    if (drag == GraphDrag::Left)
+        MovePointerToCurrentCell();
     CollapseSelectionToCurrentCell();
     if (m_sheet)
         m_sheet->ShowCurrentCell();
-    return true;
+    return drag == GraphDrag::Right;
 }
 
 // Either release ends both drags, wherever the pointer is.
