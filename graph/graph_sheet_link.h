@@ -1,6 +1,7 @@
 // GraphSheetLink: what the graph asks of the spreadsheet. The graph draws without it; after a
 // graph click or drag has moved the current cell or the selection, it asks the spreadsheet to
-// bring the current cell into view and repaint.
+// bring the current cell into view and repaint; before a value drag first changes cells, it
+// asks for the undo record of the selection, so that Undo takes the whole drag back.
 #pragma once
 
 namespace zrk {
@@ -8,6 +9,8 @@ namespace zrk {
 class GraphSheetLink {
 public:
     virtual void ShowCurrentCell() = 0;
+    // The spreadsheet's one-level undo record of the selection (its SaveUndo).
+    virtual void SaveUndo() = 0;
 
 protected:
     ~GraphSheetLink() = default;

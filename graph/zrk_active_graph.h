@@ -13,8 +13,8 @@
 // Unwired shared state reads as the view state's start values.
 //
 // Files: _init (setters, initialisation, limits), _axes (axes, ranges, cells), _hover (hover
-// values, line-axis value, current-cell point, drags), _draw (paint order, box, placeholder),
-// _draw_strip, _draw_scales, _draw_lines, _draw_surface.
+// values, line-axis value, current-cell point, drags), _input (mouse buttons and keys), _draw
+// (paint order, box, placeholder), _draw_strip, _draw_scales, _draw_lines, _draw_surface.
 #pragma once
 
 #include "graph_axis.h"
@@ -142,15 +142,38 @@ public:
     bool UpdateHoverValues(int32_t x, int32_t y);
     // The title strip's line-axis value at the current line (two-axis maps only).
     void ComputeLineAxisValue();
-    // Where the current cell's value lies in the plot, by the depth display bounds. False
-    // (point untouched) without the map, without a depth display range, without break-points
-    // on the along axis or when the cell cannot be read.
+    // Where the current cell is drawn in the 2D plot (its along position among the visible
+    // break-points, its value by the depth viewing limits), held inside the plot's edges: the
+    // point a value drag starts from, so that the value follows the pointer from there. False
+    // (point untouched) in 3D, without the map, without a depth range, without break-points on
+    // the along axis or when the cell cannot be read.
     bool GetCurrentCellPoint(platform::Point& point) const;
     // Starts a drag from the nearest break-point of the last 2D hover: the current along
     // index, the anchor and the second cursor's along index become that break-point (kept
     // inside the along axis, which may have shrunk since the hover).
     void BeginDrag(GraphDrag drag);
     void EndDrags() { m_leftDrag = m_rightDrag = false; }
+
+    // --- Mouse and keys ------------------------------------------------------------------------
+    // The control calls these for input in the graph's area, and the button releases wherever
+    // they happen; points are client coordinates of the control's window. Each returns whether
+    // the control must repaint. Clicks choose the current cell and start a drag only inside the
+    // plot and while the host is not mapping: a left drag moves the selection's values with the
+    // pointer, a right drag selects along the current line.
+    bool OnMouseMove(platform::Point at);
+    bool OnLButtonDown(platform::Point at);
+    bool OnLButtonUp(platform::Point at);
+    bool OnRButtonDown(platform::Point at);
+    bool OnRButtonUp(platform::Point at);
+    bool OnLButtonDblClk(platform::Point at);
+    // Shift+F3 toggles the 3D mode, Shift+F2 steps the lines shown 0 -> 1 -> 2 -> 3 -> 0; both
+    // only for a two-axis map. Modifiers are 1 while held, 0 otherwise; key is a Key:: code.
+    bool OnKeyDown(int32_t shift, int32_t ctrl, int32_t alt, int32_t key);
+
+    // --- The host description the viewing limits dialog reads ---------------------------------
+    const CZRKData_Parameter* MapParameter() const { return m_map; }
+    const CZRKData_Parameter* HorizontalTable() const { return m_horizontalTable; }
+    const CZRKData_Parameter* VerticalTable() const { return m_verticalTable; }
 
     // --- State kept from the last paint and hover ------------------------------------------
     const platform::Rect& LastArea() const { return m_lastArea; }
@@ -226,7 +249,14 @@ private:
     bool UpdateHover2D(int32_t x, int32_t y);
     void UpdateAlongHover(int32_t x);
     void DragSelection();
-    void DragValues(int32_t y);
+    void DragValues(float target);
+    bool IsMapping() const { return m_mappingMode && *m_mappingMode != 0; }
+
+    void CollapseSelectionToCurrentCell();
+
+    // _input
+    bool PressButton(GraphDrag drag, platform::Point at);
+    void MovePointerToCurrentCell();
 
     // _draw
     void DrawPlaceholder(platform::DeviceContext& dc, const platform::Rect& area) const;
@@ -315,6 +345,7 @@ private:
     bool m_leftDrag = false;
     uint32_t m_nearestIndex = 0;
     uint32_t m_anchorIndex = 0;
+    bool m_dragUndoSaved = false; // the left drag has saved the selection's undo record
 
     GraphColourSet m_colours;
     platform::Font m_scaleFont{u"Arial", kScaleFontTenths, false};

@@ -51,10 +51,13 @@ bool CZRKActiveGraph::UpdateHover2D(int32_t x, int32_t y) {
     m_depthValue = {m_limits.depthMinimum + depthSpan * (1.0f - fromTop), 1};
     UpdateAlongHover(x);
 
+    // The host may start mapping while a button is held; from then on the cells are its own.
+    if (IsMapping())
+        EndDrags();
     if (m_rightDrag)
         DragSelection();
     if (m_leftDrag)
-        DragValues(y);
+        DragValues(m_depthValue.value);
     return true;
 }
 
@@ -105,22 +108,28 @@ void CZRKActiveGraph::ComputeLineAxisValue() {
 }
 
 bool CZRKActiveGraph::GetCurrentCellPoint(platform::Point& point) const {
-    if (!m_map || !m_depth.displaymin || !m_depth.displaymax)
+    // In 3D the cell lies in a slice or on the surface, where no drag runs: no point.
+    if (!m_map || IsThreeD() || !HasDepthRange())
         return false;
-    const float lower = *m_depth.displaymin;
-    const float span = *m_depth.displaymax - lower;
-    const uint32_t n = AlongAxis().Count();
-    if (span == 0.0f || n == 0)
+    const auto range = AlongRange(AlongAxis());
+    if (!range || !range->IsRun())
         return false;
     const AlongLine current = CurrentCell();
     const auto cell = CellOf(current);
-    float value = 0.0f;
-    if (!cell || !m_map->GetCellValue(*cell, value))
+    if (!cell)
         return false;
-    const float width = float(m_plot.right - m_plot.left);
-    const float height = float(m_plot.bottom - m_plot.top);
-    point.x = TruncatePixel(width * float(current.along) / float(n) + float(m_plot.left));
-    point.y = TruncatePixel(float(m_plot.bottom) - (value - lower) / span * height);
+    const float u = UnitOfCell(*cell);
+    if (std::isnan(u))
+        return false;
+    // The x of the point as the lines draw it (a single visible point sits at the left edge).
+    double x = m_plot.left;
+    if (range->Count() > 1)
+        x += (double(current.along) - double(range->first)) * double(m_plot.Width()) /
+             double(range->Count() - 1);
+    // A cell off the visible ranges still gets a point over the plot, never one elsewhere in
+    // the window.
+    point.x = std::clamp(TruncatePixel(x), m_plot.left, m_plot.right);
+    point.y = std::clamp(RowOfUnit(u, m_plot.top, m_plot.bottom), m_plot.top, m_plot.bottom);
     return true;
 }
 
@@ -138,10 +147,21 @@ void CZRKActiveGraph::BeginDrag(GraphDrag drag) {
     if (count > 0 && m_nearestIndex >= count)
         m_nearestIndex = count - 1;
     (drag == GraphDrag::Left ? m_leftDrag : m_rightDrag) = true;
+    if (drag == GraphDrag::Left)
+        m_dragUndoSaved = false;
     m_anchorIndex = m_nearestIndex;
     const bool column = IsColumnView();
     Store(column ? m_currentVertical : m_currentHorizontal, m_nearestIndex);
     Store(column ? m_secondVertical : m_secondHorizontal, m_nearestIndex);
+}
+
+void CZRKActiveGraph::CollapseSelectionToCurrentCell() {
+    Store(m_selHorizontalStart, m_currentHorizontal ? *m_currentHorizontal : 0);
+    Store(m_selHorizontalEnd, m_currentHorizontal ? *m_currentHorizontal : 0);
+    if (!IsTwoDimensional())
+        return;
+    Store(m_selVerticalStart, m_currentVertical ? *m_currentVertical : 0);
+    Store(m_selVerticalEnd, m_currentVertical ? *m_currentVertical : 0);
 }
 
 void CZRKActiveGraph::DragSelection() {
@@ -155,42 +175,64 @@ void CZRKActiveGraph::DragSelection() {
         m_sheet->ShowCurrentCell();
 }
 
-void CZRKActiveGraph::DragValues(int32_t y) {
-    if (!m_map || !m_depth.displaymin || !m_depth.displaymax)
+// The current cell takes `target`, the value under the pointer at the graph's scale (what the
+// title strip shows), and every selected cell moves by the same amount. Values the cells
+// cannot hold drop the whole step; the next move tries again from the new target.
+void CZRKActiveGraph::DragValues(float target) {
+    // Without a depth range the pointer's height has no value.
+    if (!m_map || !HasDepthRange())
         return;
-    const float lower = *m_depth.displaymin;
-    const float upper = *m_depth.displaymax;
-    const float fromTop = float(y - m_plot.top) / float(m_plot.bottom - m_plot.top);
-    const float target = lower + (upper - lower) * (1.0f - fromTop);
     const auto currentCell = CellOf(CurrentCell());
     float currentValue = 0.0f;
     if (!currentCell || !m_map->GetCellValue(*currentCell, currentValue))
         return;
     const float delta = target - currentValue;
 
-    // Every selected cell moves by the same delta, or none does: a dry run first, and any cell
-    // that would clip, or that cannot be read, drops the whole step.
     const uint32_t vStart = IsTwoDimensional() && m_selVerticalStart ? *m_selVerticalStart : 0;
     const uint32_t vEnd = IsTwoDimensional() && m_selVerticalEnd ? *m_selVerticalEnd : 0;
     const uint32_t hStart = m_selHorizontalStart ? *m_selHorizontalStart : 0;
     const uint32_t hEnd = m_selHorizontalEnd ? *m_selHorizontalEnd : 0;
-    auto eachCell = [&](bool write) {
+    // Visits the block's cells, rows of the block outermost; stops at the first cell for which
+    // `visit` (cell, its value + delta) returns false. A cell outside the map or one that cannot
+    // be read stops the walk too.
+    auto eachCell = [&](auto&& visit) {
         for (uint64_t v = vStart; v <= vEnd; ++v) {
             for (uint64_t h = hStart; h <= hEnd; ++h) {
                 const auto index = CellAt(uint32_t(h), uint32_t(v));
                 float value = 0.0f;
                 if (!index || !m_map->GetCellValue(*index, value))
                     return false;
-                const bool notClipped = m_map->SetCellValue(*index, value + delta, write);
-                if (!write && !notClipped)
+                if (!visit(*index, value + delta))
                     return false;
             }
         }
         return true;
     };
-    if (!eachCell(false))
+
+    // Dry run: every cell must take its new value unclipped. A step that changes no stored
+    // count (the pointer moved less than a count) writes nothing and tells nobody.
+    bool changes = false;
+    const bool fits = eachCell([&](CellIndex index, float value) {
+        RawValue before = 0;
+        m_map->ReadRawCell(index, before);
+        RawValue after = before;
+        if (!m_map->ValueToRaw(value, after))
+            return false;
+        changes = changes || after != before;
+        return true;
+    });
+    if (!fits || !changes)
         return;
-    eachCell(true);
+
+    // The first step that changes cells records the selection for Undo: one Undo takes the
+    // whole drag back.
+    if (!m_dragUndoSaved && m_sheet)
+        m_sheet->SaveUndo();
+    m_dragUndoSaved = true;
+    eachCell([&](CellIndex index, float value) {
+        m_map->SetCellValue(index, value, true);
+        return true;
+    });
     if (m_events)
         m_events->FireDataChanged(1);
 }

@@ -5,10 +5,10 @@
 //   platform::RecordingDeviceContext dc;
 //   rig.graph.Draw(dc, kArea);
 //
-// The map has one-byte unsigned cells on the scale 0..255, so small integer values are stored
-// exactly, and a display range 0..255 with ticks every 51. Axis break-points are 0, 1, 2, ...
-// (resolution 1, no decimals). With kArea the plot is (55, 28, 1265, 375): W 1210, H 347, and
-// the 3D box has fw 968, fh 234, ox 242, oy 113.
+// The map has one-byte unsigned cells (or `bytes` wide) on the scale 0..255, so small integer
+// values are stored exactly in one-byte cells, and a display range 0..255 with ticks every 51.
+// Axis break-points are 0, 1, 2, ... (resolution 1, no decimals). With kArea the plot is
+// (55, 28, 1265, 375): W 1210, H 347, and the 3D box has fw 968, fh 234, ox 242, oy 113.
 #pragma once
 
 #include "control/view_state.h"
@@ -30,7 +30,7 @@ constexpr platform::Rect kPlot{55, 28, 1265, 375};
 
 class GraphRig {
 public:
-    GraphRig(int32_t nx, int32_t ny) : host(nx, ny, 1) {
+    GraphRig(int32_t nx, int32_t ny, uint16_t bytes = 1) : host(nx, ny, bytes) {
         host.scalemin = 0.0f;
         host.scalemax = 255.0f;
         host.displaymin = 0.0f;

@@ -1,7 +1,6 @@
 // The title strip's labels, the hover values, the line-axis value, the current cell's point
 // and the drags a hover update carries on.
-#include "control/zrk_interfaces.h"
-#include "graph/graph_sheet_link.h"
+#include "graph_fakes.h"
 #include "graph_printers.h"
 #include "graph_rig.h"
 
@@ -272,21 +271,29 @@ TEST(LineAxisValueTest, NoneForAOneAxisMap) {
     EXPECT_EQ(rig.graph.LineAxisValue().valid, 0);
 }
 
-TEST_F(HoverTest, CurrentCellPointUsesTheDisplayRange) {
+TEST_F(HoverTest, CurrentCellPointIsWhereTheLinesDrawIt) {
     rig.view.cursorX = 6;
     rig.view.cursorY = 3;
     Point point{-1, -1};
     ASSERT_TRUE(rig.graph.GetCurrentCellPoint(point));
-    // x = trunc(1210 × 6 / 16 + 55), y = trunc(375 - 0.4 × 347).
-    EXPECT_EQ(point, (Point{508, 236}));
+    // x = 55 + 6 × 1210 / 15 (16 visible points), y = trunc(375 - 0.4 × 347).
+    EXPECT_EQ(point, (Point{539, 236}));
 
-    rig.graph.CurrentLimits().depthMaximum = 400.0f; // the viewing limits do not count
+    // The depth viewing limits place the value: 102 / 400 of the height.
+    rig.graph.CurrentLimits().depthMaximum = 400.0f;
     ASSERT_TRUE(rig.graph.GetCurrentCellPoint(point));
-    EXPECT_EQ(point, (Point{508, 236}));
+    EXPECT_EQ(point, (Point{539, 286}));
+    // A value above the limits is held at the plot's top edge.
+    rig.graph.CurrentLimits().depthMaximum = 50.0f;
+    ASSERT_TRUE(rig.graph.GetCurrentCellPoint(point));
+    EXPECT_EQ(point, (Point{539, kPlot.top}));
 
-    rig.host.displaymax = 0.0f; // no display range: no point
-    rig.Bind();
+    // No depth range, or 3D: no point.
     point = {-1, -1};
+    rig.graph.CurrentLimits().depthMaximum = 0.0f;
+    EXPECT_FALSE(rig.graph.GetCurrentCellPoint(point));
+    rig.graph.CurrentLimits().depthMaximum = 255.0f;
+    rig.view.graph3D = 1;
     EXPECT_FALSE(rig.graph.GetCurrentCellPoint(point));
     EXPECT_EQ(point, (Point{-1, -1}));
 }
@@ -295,28 +302,8 @@ TEST_F(HoverTest, CurrentCellPointUsesTheDisplayRange) {
 
 struct CountingSheet : GraphSheetLink {
     void ShowCurrentCell() override { ++shown; }
+    void SaveUndo() override {}
     int shown = 0;
-};
-
-struct CountingEvents : IZRKDisplayOUT1 {
-    HRESULT QueryInterface(platform::REFIID, void**) override { return 0; }
-    platform::ULONG AddRef() override { return 1; }
-    platform::ULONG Release() override { return 1; }
-    HRESULT FireUnusedLeftButtonDown(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedLeftButtonUp(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedRightButtonDown(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedRightButtonUp(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedChar(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedKeyDown(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedKeyUp(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireDataChanged(int32_t changed) override {
-        dataChanged.push_back(changed);
-        return 0;
-    }
-    HRESULT FireCellAltered(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireIndexAltered(int32_t, int32_t) override { return 0; }
-    HRESULT FireFormatAltered(int16_t, int32_t, int32_t, float) override { return 0; }
-    std::vector<int32_t> dataChanged;
 };
 
 TEST_F(HoverTest, RightDragSelectsAlongTheCurrentLine) {
@@ -362,7 +349,7 @@ TEST_F(HoverTest, DragStartKeepsTheNearestIndexOnAShrunkenAxis) {
 }
 
 TEST_F(HoverTest, LeftDragMovesEverySelectedCellByTheSameAmount) {
-    CountingEvents events;
+    RecordingEvents events;
     rig.graph.SetHostEvents(&events);
     rig.view.selX1 = 2;
     rig.view.selX2 = 4;
