@@ -11,7 +11,9 @@
 // The class is split into source files by area: zrk_spread_sheet.cpp (construction,
 // binding, grid queries), _layout (metrics, rectangles, visible counts, the paint sequence),
 // _paint_corner, _paint_headers, _header_text, _paint_cells, _live_point, _mapping_bar,
-// _scroll, _hit_test and _undo.
+// _scroll, _hit_test and _undo; selection and navigation are in _navigation (keys, cursor,
+// selection), _mouse (clicks, drag selection, auto-scroll, context menus) and _commands
+// (menu commands and their availability).
 #pragma once
 
 #include "sheet_colours.h"
@@ -25,6 +27,8 @@
 #include "platform/device_context.h"
 #include "platform/font.h"
 #include "platform/geometry.h"
+#include "platform/menu.h"
+#include "resources/sheet_popup_menus.h"
 
 #include <cstdint>
 #include <memory>
@@ -82,6 +86,28 @@ struct GridCell {
     bool operator==(const GridCell&) const = default;
 };
 
+// --- Selection and navigation -------------------------------------------------------------
+
+// Keyboard and mouse state of the selection: the shift anchor (where the cursor was at the
+// first Shift+arrow since Shift went down) and the drag selection with its auto-scroll timer.
+struct SheetInputState {
+    bool shiftAnchorSet = false;
+    uint32_t shiftAnchorX = 0;
+    uint32_t shiftAnchorY = 0;
+    bool dragging = false;         // the left button went down in the cells and is still down
+    bool autoScrollTimer = false;  // timer 1 of the control window runs for the drag
+    platform::Point lastDragPoint; // the last mouse-move point, repeated by each timer tick
+};
+
+// What a context-menu command looks like when the menu opens.
+struct CommandAvailability {
+    bool enabled = false;
+    bool checked = false;
+    bool operator==(const CommandAvailability&) const = default;
+};
+
+// --- End of selection and navigation ------------------------------------------------------
+
 class CZRKSpreadSheet {
 public:
     // Child ids of the in-place edit boxes on the control window.
@@ -127,6 +153,48 @@ public:
     std::optional<GridCell> CellAtPoint(platform::Point p) const;
     std::optional<uint32_t> ColumnAtPoint(platform::Point p) const;
     std::optional<uint32_t> RowAtPoint(platform::Point p) const;
+
+    // --- Selection and navigation (_navigation.cpp, _mouse.cpp, _commands.cpp) ------------
+    // Input handlers, called by the control with the modifiers read for the message (true
+    // while held) and virtual-key codes. Each returns true when the view changed and must be
+    // repainted. None acts without a grid of at least one cell, and none moves the cursor
+    // while mapping (the view toggles excepted). Each first brings a cursor or selection
+    // that a host's resize left outside the grid back inside it (KeepInsideGrid).
+    bool OnKeyDown(bool shift, bool ctrl, bool alt, int32_t key);
+    bool OnKeyUp(bool shift, bool ctrl, bool alt, int32_t key);
+    bool OnChar(char16_t character);
+    // Commands of the context menu "Options" (menu 210); a command whose item would show
+    // disabled does nothing. OnPopupCommand takes the ids of the sheet's own three menus.
+    bool OnCommand(int32_t id);
+    bool OnPopupCommand(int32_t id);
+    // Whether a menu-210 item shows enabled and ticked; SetCommandStates applies that to
+    // every command item of a menu tree before the control shows it.
+    CommandAvailability CommandState(int32_t id) const;
+    void SetCommandStates(std::vector<platform::MenuItem>& items) const;
+    // Mouse input in client pixels. A left button down in the cells starts a drag selection;
+    // moves extend it and auto-scroll with timer 1 (ticks come back as OnTimer) until the
+    // button goes up. A right button down shows one of the sheet's menus through the window.
+    bool OnLButtonDown(platform::Point p);
+    bool OnMouseMove(platform::Point p);
+    bool OnLButtonUp(platform::Point p);
+    bool OnLButtonDblClk(platform::Point p);
+    bool OnRButtonDown(platform::Point p);
+    bool OnTimer();
+    // Ends a drag selection and stops its timer. The control calls it when the button goes up
+    // outside the client area or the window loses the mouse.
+    void EndDragSelection();
+    // Home and End (whole: Ctrl+Home, Ctrl+End, Goto First Cell, Goto Last Cell).
+    bool GotoLineStart(bool whole);
+    bool GotoLineEnd(bool whole);
+    // Holds the cursor, the second cursor and the selection inside the grid after the host
+    // changed the map's size, and restores the collapse invariant; true when anything moved.
+    // The handlers call it on entry; the control calls it after each binding.
+    bool KeepInsideGrid();
+    const SheetInputState& Input() const { return m_input; }
+
+    static constexpr int32_t kAutoScrollTimerId = 1;
+    static constexpr int32_t kAutoScrollPeriodMs = 100;
+    // --- End of selection and navigation --------------------------------------------------
 
     // One level of undo over the selection rectangle.
     void SaveUndo();
@@ -247,6 +315,67 @@ private:
                         const platform::Rect& rect, uint32_t count, uint32_t page,
                         uint32_t position, bool usable);
 
+    // --- Selection and navigation (_navigation.cpp, _mouse.cpp, _commands.cpp) ------------
+    enum class SelectionCommand { All, ToLineStart, ToLineEnd, WholeLine, Deselect };
+    enum class HitKind { Outside, Cell, ColumnHeader, RowHeader, ElsewhereInSheet };
+    struct SheetHit {
+        HitKind kind = HitKind::Outside;
+        GridCell cell; // the cell, or the column (ColumnHeader) or row (RowHeader) in it
+    };
+    // Everything a handler may change that shows: a handler reports a repaint when its
+    // snapshot differs afterwards.
+    struct ViewSnapshot {
+        uint32_t cursorX, cursorY, cursor2X, cursor2Y;
+        uint32_t selX1, selY1, selX2, selY2;
+        uint8_t rowColumnView, graph3D, displayLines, sheetFormat, bigMap;
+        uint8_t horizontalIndexed, verticalIndexed;
+        uint32_t firstVisibleColumn, firstVisibleRow;
+        bool operator==(const ViewSnapshot&) const = default;
+    };
+    ViewSnapshot TakeSnapshot() const;
+    // Runs an input step on a grid with cells, after KeepInsideGrid; the step returns true for
+    // changes the snapshot does not see (cells, flags).
+    template <typename Step> bool ActOnGrid(Step&& step);
+    bool HasCells() const;
+    bool IsMapping() const { return mappingMode != 0; }
+    bool CursorInSelection() const;
+    void SelectRectangle(uint32_t x1, uint32_t y1, uint32_t x2, uint32_t y2);
+    void CollapseSelectionToCursor();
+    void KeepCollapseInvariant();
+    void PlaceCursor(GridCell cell);
+
+    // Keys (zrk_spread_sheet_navigation.cpp).
+    bool KeyDownStep(bool shift, bool ctrl, bool alt, int32_t key);
+    void MoveByArrow(int32_t key, bool shift);
+    void ScrollAfterArrow(int32_t key);
+    void MoveToLineStart(bool whole);
+    void MoveToLineEnd(bool whole);
+    static std::optional<SelectionCommand> SelectionCommandOfKey(bool ctrl, int32_t key);
+    void ApplySelectionCommand(SelectionCommand command);
+    void ToggleRowColumnView();
+    void CycleDisplayLines();
+    void ToggleGraph3D();
+    void CycleSheetFormat();
+    void ToggleBigMap();
+
+    // Commands (zrk_spread_sheet_commands.cpp).
+    bool CommandStep(int32_t id);
+    bool PopupCommandStep(int32_t id);
+    bool CursorLineHasAxisTable() const;
+
+    // Mouse (zrk_spread_sheet_mouse.cpp).
+    SheetHit HitTest(platform::Point p) const;
+    std::optional<GridCell> GridCellAtPoint(platform::Point p) const;
+    bool SelectionHasSeveralCells() const;
+    void LeftDownStep(platform::Point p);
+    void DragStep(platform::Point p);
+    bool AutoScrollStep(platform::Point p);
+    void StartAutoScrollTimer();
+    void StopAutoScrollTimer();
+    bool RightDownStep(platform::Point p);
+    bool TrackPopup(const platform::Menu& menu, platform::Point p);
+    // --- End of selection and navigation --------------------------------------------------
+
     CSheetOwner& m_owner;
     IZRKDisplayOUT1* m_outInterface = nullptr; // the host's events; raised by the editing side
 
@@ -268,6 +397,25 @@ private:
 
     std::vector<std::unique_ptr<CZRKUndoBlock>> m_undoList;
     uint32_t m_undoCount = 0;
+
+    // --- Selection and navigation ---------------------------------------------------------
+    SheetInputState m_input;
+    // The three context menus, built once.
+    const platform::Menu m_cellMenu = LoadSheetCellMenu();
+    const platform::Menu m_selectionMenu = LoadSheetSelectionMenu();
+    const platform::Menu m_viewMenu = LoadSheetViewMenu();
+    // --- End of selection and navigation --------------------------------------------------
 };
+
+// --- Selection and navigation -------------------------------------------------------------
+template <typename Step> bool CZRKSpreadSheet::ActOnGrid(Step&& step) {
+    if (!HasCells())
+        return false;
+    const ViewSnapshot before = TakeSnapshot();
+    KeepInsideGrid();
+    bool reported = step();
+    return reported || TakeSnapshot() != before;
+}
+// --- End of selection and navigation ------------------------------------------------------
 
 } // namespace zrk
