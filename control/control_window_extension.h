@@ -6,28 +6,17 @@
 // reference count), so a derived class implements only the seven window operations.
 #pragma once
 
+#include "control/delegating_unknown.h"
 #include "control/zrk_interfaces.h"
 
 namespace zrk {
 
-class CZRKAXMapEditorCtrl;
-
-class CControlWindowExtension : public IZRKControlWindow {
+class CControlWindowExtension : public CDelegatingUnknown<IZRKControlWindow> {
 public:
-    explicit CControlWindowExtension(CZRKAXMapEditorCtrl& control) : m_control(control) {}
+    explicit CControlWindowExtension(CZRKAXMapEditorCtrl& control) : CDelegatingUnknown(control) {}
     virtual ~CControlWindowExtension() = default;
     CControlWindowExtension(const CControlWindowExtension&) = delete;
     CControlWindowExtension& operator=(const CControlWindowExtension&) = delete;
-
-    HRESULT QueryInterface(const platform::IID& iid, void** object) final;
-    platform::ULONG AddRef() final;
-    platform::ULONG Release() final;
-
-protected:
-    CZRKAXMapEditorCtrl& Control() const { return m_control; }
-
-private:
-    CZRKAXMapEditorCtrl& m_control;
 };
 
 } // namespace zrk

@@ -99,16 +99,21 @@ void CZRKAXMapEditorCtrl::ShowCurrentCell() {
     Repaint();
 }
 
-platform::HRESULT CControlWindowExtension::QueryInterface(const IID& iid, void** object) {
+template <typename Interface>
+platform::HRESULT CDelegatingUnknown<Interface>::QueryInterface(const IID& iid, void** object) {
     return m_control.QueryInterface(iid, object);
 }
 
-platform::ULONG CControlWindowExtension::AddRef() {
+template <typename Interface> platform::ULONG CDelegatingUnknown<Interface>::AddRef() {
     return m_control.AddRef();
 }
 
-platform::ULONG CControlWindowExtension::Release() {
+template <typename Interface> platform::ULONG CDelegatingUnknown<Interface>::Release() {
     return m_control.Release();
 }
+
+template class CDelegatingUnknown<IZRKParameterExchange>;
+template class CDelegatingUnknown<IZRKDisplayIN1>;
+template class CDelegatingUnknown<IZRKControlWindow>;
 
 } // namespace zrk

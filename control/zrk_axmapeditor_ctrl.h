@@ -25,6 +25,7 @@
 #pragma once
 
 #include "control/control_window_extension.h"
+#include "control/delegating_unknown.h"
 #include "control/view_state.h"
 #include "control/zrk_interfaces.h"
 #include "graph/graph_sheet_link.h"
@@ -161,12 +162,9 @@ public:
     const platform::DeviceContext* MemoryDC() const { return m_memoryDC.get(); }
 
 private:
-    class XParameterInHandler final : public IZRKParameterExchange {
+    class XParameterInHandler final : public CDelegatingUnknown<IZRKParameterExchange> {
     public:
-        explicit XParameterInHandler(CZRKAXMapEditorCtrl& control) : m_control(control) {}
-        HRESULT QueryInterface(const platform::IID& iid, void** object) override;
-        ULONG AddRef() override;
-        ULONG Release() override;
+        using CDelegatingUnknown::CDelegatingUnknown;
         HRESULT SetMapPointers(int16_t pnumber, uint16_t* datamap, uint16_t* shadowmap,
                                const int32_t* lastupdate, const int32_t* lastwrite,
                                const char16_t* device) override;
@@ -216,16 +214,12 @@ private:
                                         const uint32_t* colourcodes) override;
 
     private:
-        ParameterTable& Table() { return *m_control.m_table; }
-        CZRKAXMapEditorCtrl& m_control;
+        ParameterTable& Table() { return *Control().m_table; }
     };
 
-    class XDisplayInHandler final : public IZRKDisplayIN1 {
+    class XDisplayInHandler final : public CDelegatingUnknown<IZRKDisplayIN1> {
     public:
-        explicit XDisplayInHandler(CZRKAXMapEditorCtrl& control) : m_control(control) {}
-        HRESULT QueryInterface(const platform::IID& iid, void** object) override;
-        ULONG AddRef() override;
-        ULONG Release() override;
+        using CDelegatingUnknown::CDelegatingUnknown;
         HRESULT SetOutInterface(IZRKDisplayOUT1* out) override;
         HRESULT Redisplay(int32_t always) override;
         HRESULT GetZRKInterfaceSupportCode(int32_t* code) override;
@@ -239,9 +233,6 @@ private:
                                int16_t* result) override;
         HRESULT GetMinimumDimensions(int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2) override;
         HRESULT GetOptimalDimensions(int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2) override;
-
-    private:
-        CZRKAXMapEditorCtrl& m_control;
     };
 
     CZRKAXMapEditorCtrl();

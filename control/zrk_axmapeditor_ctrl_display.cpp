@@ -86,21 +86,8 @@ platform::Rect CZRKAXMapEditorCtrl::DesktopRect() const {
 
 // --- IZRKDisplayIN1 ---------------------------------------------------------------------------
 
-HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::QueryInterface(const platform::IID& iid,
-                                                               void** object) {
-    return m_control.QueryInterface(iid, object);
-}
-
-platform::ULONG CZRKAXMapEditorCtrl::XDisplayInHandler::AddRef() {
-    return m_control.AddRef();
-}
-
-platform::ULONG CZRKAXMapEditorCtrl::XDisplayInHandler::Release() {
-    return m_control.Release();
-}
-
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::SetOutInterface(IZRKDisplayOUT1* out) {
-    m_control.SetOutInterface(out);
+    Control().SetOutInterface(out);
     return S_OK;
 }
 
@@ -108,43 +95,43 @@ HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::Redisplay(int32_t always) {
     // Redisplay(0) has the spreadsheet follow the host's operating point while mapping
     // (TrackSite, issue 17); outside mapping it repaints nothing.
     if (always)
-        m_control.Repaint();
+        Control().Repaint();
     return S_OK;
 }
 
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::GetZRKInterfaceSupportCode(int32_t* code) {
     if (!code)
         return platform::E_POINTER;
-    *code = m_control.m_interfaceSupportCode;
+    *code = Control().m_interfaceSupportCode;
     return S_OK;
 }
 
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::GetDataFormatSupportCode(int32_t* code) {
     if (!code)
         return platform::E_POINTER;
-    *code = m_control.m_dataFormatSupportCode;
+    *code = Control().m_dataFormatSupportCode;
     return S_OK;
 }
 
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::GetDescription(BSTR* description) {
-    return ReplaceHostString(description, m_control.m_descriptionText);
+    return ReplaceHostString(description, Control().m_descriptionText);
 }
 
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::GetStateString(BSTR* state) {
     if (!state)
         return platform::E_POINTER;
-    return ReplaceHostString(state, m_control.BuildStateString());
+    return ReplaceHostString(state, Control().BuildStateString());
 }
 
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::SetStateString(const char16_t* state) {
-    m_control.ApplyStateString(HostText(state));
+    Control().ApplyStateString(HostText(state));
     return S_OK;
 }
 
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::SetFocusState(int32_t /*focus*/) {
     // The control takes the focus whatever the host asks.
-    if (m_control.m_site)
-        m_control.m_site->TakeFocus();
+    if (Control().m_site)
+        Control().m_site->TakeFocus();
     return S_OK;
 }
 
@@ -157,7 +144,7 @@ HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::ExecuteCommand(const char16_t* c
                                                                int16_t* result) {
     if (!result)
         return platform::E_POINTER;
-    *result = m_control.ExecuteCommand(HostText(command), HostText(parameters));
+    *result = Control().ExecuteCommand(HostText(command), HostText(parameters));
     return S_OK;
 }
 
@@ -168,7 +155,7 @@ HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::GetMinimumDimensions(int32_t* x1
 
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::GetOptimalDimensions(int32_t* x1, int32_t* y1,
                                                                      int32_t* x2, int32_t* y2) {
-    const platform::Rect desktop = m_control.DesktopRect();
+    const platform::Rect desktop = Control().DesktopRect();
     return WriteRectangle(x1, y1, x2, y2, 0, kOptimalTop, desktop.Width(),
                           desktop.Height() - kOptimalHeightReserve);
 }

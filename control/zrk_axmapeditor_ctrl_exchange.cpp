@@ -8,19 +8,6 @@ namespace zrk {
 
 using platform::HRESULT;
 
-HRESULT CZRKAXMapEditorCtrl::XParameterInHandler::QueryInterface(const platform::IID& iid,
-                                                                 void** object) {
-    return m_control.QueryInterface(iid, object);
-}
-
-platform::ULONG CZRKAXMapEditorCtrl::XParameterInHandler::AddRef() {
-    return m_control.AddRef();
-}
-
-platform::ULONG CZRKAXMapEditorCtrl::XParameterInHandler::Release() {
-    return m_control.Release();
-}
-
 HRESULT CZRKAXMapEditorCtrl::XParameterInHandler::SetMapPointers(int16_t pnumber, uint16_t* datamap,
                                                                  uint16_t* shadowmap,
                                                                  const int32_t* lastupdate,
