@@ -98,10 +98,10 @@ public:
     void AttachControlWindow(std::unique_ptr<CControlWindowExtension> window);
     bool HasControlWindow() const { return m_controlWindow != nullptr; }
 
-    // --- Painting
-    // --------------------------------------------------------------------------------- Paints the
-    // control into dc within `bounds`: through an off-screen surface made compatible with dc and
-    // copied in one block, or straight into dc when no surface can be made.
+    // --- Painting ---------------------------------------------------------------------------
+    // Paints the control into dc within `bounds`: through an off-screen surface made compatible
+    // with dc and copied in one block, or straight into dc when no surface can be made. The
+    // surface is kept while the size stays, so every dc must come from the same backend.
     void OnDraw(platform::DeviceContext& dc, const platform::Rect& bounds,
                 const platform::Rect& invalid);
     // Binds, lays out and draws both views into dc within `area`.
