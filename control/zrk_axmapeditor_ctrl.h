@@ -268,7 +268,8 @@ private:
     void LayOutAreas(const platform::Rect& area);
     void DrawViews(platform::DeviceContext& dc);
     void DrawIncomplete(platform::DeviceContext& dc, const platform::Rect& area, int report);
-    void PrepareMemoryDC(const platform::DeviceContext& dc, platform::Size size);
+    // True when the off-screen surface is ready at `size`.
+    bool PrepareMemoryDC(const platform::DeviceContext& dc, platform::Size size);
 
     // Identity and embedding.
     ULONG m_refCount = 0;

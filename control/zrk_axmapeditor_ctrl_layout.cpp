@@ -29,9 +29,7 @@ void CZRKAXMapEditorCtrl::OnDraw(DeviceContext& dc, const Rect& bounds, const Re
     const platform::Font font = dc.CurrentFont();
 
     const platform::Size size = bounds.GetSize();
-    if (!bounds.IsEmpty())
-        PrepareMemoryDC(dc, size);
-    if (m_memoryDC && !bounds.IsEmpty()) {
+    if (!bounds.IsEmpty() && PrepareMemoryDC(dc, size)) {
         m_memoryDC->SaveState();
         LayoutAndDraw(*m_memoryDC, Rect::FromOriginSize({}, size));
         m_memoryDC->RestoreState();
@@ -48,11 +46,12 @@ void CZRKAXMapEditorCtrl::OnDraw(DeviceContext& dc, const Rect& bounds, const Re
 
 // The off-screen surface is held between paints and made anew only when the control's size
 // changes; when it cannot be made, the paint goes straight to the window's surface.
-void CZRKAXMapEditorCtrl::PrepareMemoryDC(const DeviceContext& dc, platform::Size size) {
+bool CZRKAXMapEditorCtrl::PrepareMemoryDC(const DeviceContext& dc, platform::Size size) {
     if (m_memoryDC && m_memorySize == size)
-        return;
+        return true;
     m_memoryDC = dc.CreateCompatible(size);
     m_memorySize = size;
+    return m_memoryDC != nullptr;
 }
 
 void CZRKAXMapEditorCtrl::LayoutAndDraw(DeviceContext& dc, const Rect& area) {
