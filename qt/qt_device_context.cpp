@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace platform {
@@ -41,6 +44,47 @@ bool IsAllocatable(Size size) {
 
 QRect ToQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+// An opaque 0xAARRGGBB word of the 32-bit formats.
+uint32_t Word(Colour colour) {
+    return 0xFF000000u | (uint32_t(colour.Red()) << 16) | (uint32_t(colour.Green()) << 8) |
+           colour.Blue();
+}
+
+// sRGB channel values to linear light in 1/4095 and back, for blending smooth edges: a pixel
+// half covered then gets half the light of each colour, so a smooth line looks as heavy as a
+// sharp one at every angle.
+struct LinearLight {
+    std::array<uint16_t, 256> toLinear{};
+    std::array<uint8_t, 4096> toEncoded{};
+
+    LinearLight() {
+        auto linear = [](double encoded) {
+            return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+        };
+        for (int i = 0; i < 256; ++i) {
+            toLinear[size_t(i)] = uint16_t(std::lround(linear(i / 255.0) * 4095));
+        }
+        for (int i = 0; i < 4096; ++i) {
+            const double l = i / 4095.0;
+            const double encoded =
+                l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
+            toEncoded[size_t(i)] = uint8_t(std::lround(encoded * 255));
+        }
+    }
+};
+
+const LinearLight& Light() {
+    static const LinearLight table;
+    return table;
+}
+
+// A line that is neither horizontal, vertical nor at 45 degrees: only these change when smooth.
+bool IsOblique(Point from, Point to) {
+    const int64_t dx = std::llabs(int64_t(to.x) - from.x);
+    const int64_t dy = std::llabs(int64_t(to.y) - from.y);
+    return dx != 0 && dy != 0 && dx != dy;
 }
 
 } // namespace
@@ -109,8 +153,7 @@ void QtDeviceContext::Fill(const Rect& rect, Colour colour) {
         m_painter.fillRect(ToQRect(visible), ToQColor(colour));
         return;
     }
-    const uint32_t word = 0xFF000000u | (uint32_t(colour.Red()) << 16) |
-                          (uint32_t(colour.Green()) << 8) | colour.Blue();
+    const uint32_t word = Word(colour);
     for (int32_t y = visible.top; y < visible.bottom; ++y) {
         std::fill_n(m_pixels + y * m_wordsPerLine + visible.left, visible.Width(), word);
     }
@@ -164,6 +207,12 @@ void QtDeviceContext::DrawSegment(Point from, Point to) {
         DrawWideSegment(from, to);
         return;
     }
+    if (Smooths() && IsOblique(from, to)) {
+        raster::ForEachSmoothLinePixel(
+            from, to, m_image->width(), m_image->height(),
+            [this](int32_t x, int32_t y, int32_t cover) { BlendPixel(x, y, m_pen.colour, cover); });
+        return;
+    }
     raster::ForEachLineRun(from, to, m_image->width(), m_image->height(),
                            [this](const Rect& run) { Fill(run, m_pen.colour); });
 }
@@ -172,7 +221,9 @@ void QtDeviceContext::DrawSegment(Point from, Point to) {
 void QtDeviceContext::DrawWideSegment(Point from, Point to) {
     m_painter.setPen(
         QPen(ToQColor(m_pen.colour), OutlineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painterTextColour.reset(); // the painter's pen no longer is the text pen
 }
 
@@ -241,6 +292,10 @@ void QtDeviceContext::Ellipse(const Rect& bounds) {
     if (!IsPainting() || box.IsEmpty()) {
         return;
     }
+    if (Smooths()) {
+        DrawSmoothEllipse(box);
+        return;
+    }
     // Rows just off the surface are kept so that the outline is not closed at its edge.
     const int32_t w = HasOutline() ? OutlineWidth() : 0;
     const std::vector<raster::Span> outer =
@@ -256,6 +311,56 @@ void QtDeviceContext::Ellipse(const Rect& bounds) {
         FillSpans(inner, m_brush.colour);
     }
     FillOutline(outer, inner);
+}
+
+// The pen's ring is what the box's ellipse covers beyond the ellipse of the box moved in by the
+// pen's width; the brush fills the inner one. An ellipse cut by the surface's edge is simply
+// cut: no ring is drawn along the edge.
+void QtDeviceContext::DrawSmoothEllipse(const Rect& box) {
+    const Rect clip = box.Intersected({0, 0, m_image->width(), m_image->height()});
+    if (clip.IsEmpty() || (!HasOutline() && m_brush.null)) {
+        return;
+    }
+    raster::EllipseCoverage(box, clip, m_outerCover);
+    const std::vector<uint16_t>* inner = &m_outerCover;
+    if (HasOutline()) {
+        raster::EllipseCoverage(box.Inflated(-OutlineWidth(), -OutlineWidth()), clip, m_innerCover);
+        m_innerCover.resize(m_outerCover.size(), 0); // an empty inner box covers nothing
+        inner = &m_innerCover;
+    }
+    size_t i = 0;
+    for (int32_t y = clip.top; y < clip.bottom; ++y) {
+        for (int32_t x = clip.left; x < clip.right; ++x, ++i) {
+            const int32_t outer = m_outerCover[i];
+            const int32_t brush = m_brush.null ? 0 : std::min<int32_t>((*inner)[i], outer);
+            const int32_t pen = HasOutline() ? outer - std::min<int32_t>((*inner)[i], outer) : 0;
+            if (pen + brush > 0) {
+                BlendPixel(x, y, m_pen.colour, pen, m_brush.colour, brush);
+            }
+        }
+    }
+}
+
+void QtDeviceContext::BlendPixel(int32_t x, int32_t y, Colour pen, int32_t penCover, Colour brush,
+                                 int32_t brushCover) {
+    if (x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height()) {
+        return;
+    }
+    uint32_t& pixel = m_pixels[y * m_wordsPerLine + x];
+    if (penCover >= 256 || brushCover >= 256) {
+        pixel = Word(penCover >= 256 ? pen : brush);
+        return;
+    }
+    const LinearLight& light = Light();
+    const int32_t rest = 256 - penCover - brushCover;
+    auto mix = [&](int shift, uint8_t penValue, uint8_t brushValue) {
+        const int32_t background = light.toLinear[(pixel >> shift) & 0xFF];
+        const int32_t sum = background * rest + light.toLinear[penValue] * penCover +
+                            light.toLinear[brushValue] * brushCover;
+        return uint32_t(light.toEncoded[size_t(sum >> 8)]) << shift;
+    };
+    pixel = 0xFF000000u | mix(16, pen.Red(), brush.Red()) | mix(8, pen.Green(), brush.Green()) |
+            mix(0, pen.Blue(), brush.Blue());
 }
 
 // ---- text ----
@@ -290,7 +395,7 @@ void QtDeviceContext::DrawTextCell(Point at, std::u16string_view text,
         int64_t(at.y) + font.lineHeight <= visible.top) {
         return;
     }
-    const QtTextShaper::Shaped& shaped = font.shaper.Shape(text);
+    QtTextShaper::Shaped& shaped = font.shaper.Shape(text);
     if (int64_t(at.x) + std::max(shaped.width, shaped.ink.right()) < visible.left) {
         return; // cell and glyphs end left of the visible part
     }
@@ -302,11 +407,15 @@ void QtDeviceContext::DrawTextCell(Point at, std::u16string_view text,
     if (shaped.runs.isEmpty()) {
         return;
     }
+    const QPoint origin(at.x, at.y + font.ascent);
+    if (m_pixels != nullptr) {
+        BlendText(origin, shaped, visible);
+        return;
+    }
     if (m_painterTextColour != m_textColour) {
         m_painter.setPen(ToQColor(m_textColour));
         m_painterTextColour = m_textColour;
     }
-    const QPoint origin(at.x, at.y + font.ascent);
     const bool needsClip = clip && !ToQRect(visible).contains(shaped.ink.translated(origin));
     if (needsClip) {
         m_painter.setClipRect(ToQRect(visible));
@@ -316,6 +425,41 @@ void QtDeviceContext::DrawTextCell(Point at, std::u16string_view text,
     }
     if (needsClip) {
         m_painter.setClipping(false);
+    }
+}
+
+// Coverage a (0..255) mixes the text colour into the pixel as QPainter mixes glyphs: straight
+// in the stored values, (text × a + pixel × (255 - a)) / 255.
+void QtDeviceContext::BlendText(QPoint origin, QtTextShaper::Shaped& shaped, const Rect& visible) {
+    const std::vector<uint8_t>& mask = QtTextShaper::Mask(shaped);
+    if (mask.empty()) {
+        return;
+    }
+    const QRect ink = shaped.ink.translated(origin);
+    const Rect area =
+        visible.Intersected({ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1});
+    const uint32_t text = Word(m_textColour);
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+        const uint8_t* cover = mask.data() + size_t(y - ink.top()) * size_t(ink.width()) +
+                               size_t(area.left - ink.left());
+        uint32_t* pixel = m_pixels + y * m_wordsPerLine + area.left;
+        for (int32_t x = area.left; x < area.right; ++x, ++cover, ++pixel) {
+            const uint32_t a = *cover;
+            if (a == 0) {
+                continue;
+            }
+            if (a == 255) {
+                *pixel = text;
+                continue;
+            }
+            uint32_t mixed = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const uint32_t t = (text >> shift) & 0xFF;
+                const uint32_t p = (*pixel >> shift) & 0xFF;
+                mixed |= ((t * a + p * (255 - a) + 127) / 255) << shift;
+            }
+            *pixel = mixed;
+        }
     }
 }
 
@@ -361,8 +505,8 @@ void QtDeviceContext::DrawText(std::u16string_view text, const Rect& rect, uint3
 // ---- state ----
 
 void QtDeviceContext::SaveState() {
-    m_saved.push_back(
-        {m_pen, m_brush, m_font, m_textColour, m_backColour, m_backgroundMode, m_position});
+    m_saved.push_back({m_pen, m_brush, m_font, m_textColour, m_backColour, m_backgroundMode,
+                       m_antialiasing, m_position});
 }
 
 void QtDeviceContext::RestoreState() {
@@ -377,6 +521,7 @@ void QtDeviceContext::RestoreState() {
     m_textColour = state.textColour;
     m_backColour = state.backColour;
     m_backgroundMode = state.backgroundMode;
+    m_antialiasing = state.antialiasing;
     m_position = state.position;
 }
 
