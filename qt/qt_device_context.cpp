@@ -6,8 +6,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -52,39 +50,21 @@ uint32_t Word(Colour colour) {
            colour.Blue();
 }
 
-// sRGB channel values to linear light in 1/4095 and back, for blending smooth edges: a pixel
-// half covered then gets half the light of each colour, so a smooth line looks as heavy as a
-// sharp one at every angle.
-struct LinearLight {
-    std::array<uint16_t, 256> toLinear{};
-    std::array<uint8_t, 4096> toEncoded{};
-
-    LinearLight() {
-        auto linear = [](double encoded) {
-            return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
-        };
-        for (int i = 0; i < 256; ++i) {
-            toLinear[size_t(i)] = uint16_t(std::lround(linear(i / 255.0) * 4095));
-        }
-        for (int i = 0; i < 4096; ++i) {
-            const double l = i / 4095.0;
-            const double encoded =
-                l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
-            toEncoded[size_t(i)] = uint8_t(std::lround(encoded * 255));
-        }
-    }
-};
-
-const LinearLight& Light() {
-    static const LinearLight table;
-    return table;
-}
-
 // A line that is neither horizontal, vertical nor at 45 degrees: only these change when smooth.
 bool IsOblique(Point from, Point to) {
     const int64_t dx = std::llabs(int64_t(to.x) - from.x);
     const int64_t dy = std::llabs(int64_t(to.y) - from.y);
     return dx != 0 && dy != 0 && dx != dy;
+}
+
+// Coverage a (0..255) mixes the text colour into the pixel as QPainter mixes glyphs:
+// (text × a + pixel × (255 - a)) / 255 in each stored byte, two bytes at a time.
+uint32_t MixBytes(uint32_t x, uint32_t a, uint32_t y, uint32_t b) {
+    uint32_t low = (x & 0xFF00FFu) * a + (y & 0xFF00FFu) * b;
+    low = ((low + ((low >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    uint32_t high = ((x >> 8) & 0xFF00FFu) * a + ((y >> 8) & 0xFF00FFu) * b;
+    high = (high + ((high >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+    return high | low;
 }
 
 } // namespace
@@ -121,6 +101,7 @@ void QtDeviceContext::BeginPainting() {
         return;
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_surface = {0, 0, m_image->width(), m_image->height()};
     // Solid fills are written straight into the pixels the painter paints, 0xAARRGGBB words
     // in these formats: far cheaper than a painter call for the many one-pixel runs of lines.
     // (While the painter is active a copy of the image is a deep copy, so the buffer stays.)
@@ -145,7 +126,7 @@ void QtDeviceContext::Fill(const Rect& rect, Colour colour) {
     if (!IsPainting()) {
         return;
     }
-    const Rect visible = rect.Intersected({0, 0, m_image->width(), m_image->height()});
+    const Rect visible = rect.Intersected(m_surface);
     if (visible.IsEmpty()) {
         return;
     }
@@ -224,6 +205,7 @@ void QtDeviceContext::DrawWideSegment(Point from, Point to) {
     m_painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_surface = {0, 0, m_image->width(), m_image->height()};
     m_painterTextColour.reset(); // the painter's pen no longer is the text pen
 }
 
@@ -317,23 +299,19 @@ void QtDeviceContext::Ellipse(const Rect& bounds) {
 // pen's width; the brush fills the inner one. An ellipse cut by the surface's edge is simply
 // cut: no ring is drawn along the edge.
 void QtDeviceContext::DrawSmoothEllipse(const Rect& box) {
-    const Rect clip = box.Intersected({0, 0, m_image->width(), m_image->height()});
+    const Rect clip = box.Intersected(m_surface);
     if (clip.IsEmpty() || (!HasOutline() && m_brush.null)) {
         return;
     }
-    raster::EllipseCoverage(box, clip, m_outerCover);
-    const std::vector<uint16_t>* inner = &m_outerCover;
-    if (HasOutline()) {
-        raster::EllipseCoverage(box.Inflated(-OutlineWidth(), -OutlineWidth()), clip, m_innerCover);
-        m_innerCover.resize(m_outerCover.size(), 0); // an empty inner box covers nothing
-        inner = &m_innerCover;
-    }
+    const int32_t penWidth = HasOutline() ? OutlineWidth() : 0;
+    const EllipseCover& cover = CoverOf(box, clip, penWidth);
     size_t i = 0;
     for (int32_t y = clip.top; y < clip.bottom; ++y) {
         for (int32_t x = clip.left; x < clip.right; ++x, ++i) {
-            const int32_t outer = m_outerCover[i];
-            const int32_t brush = m_brush.null ? 0 : std::min<int32_t>((*inner)[i], outer);
-            const int32_t pen = HasOutline() ? outer - std::min<int32_t>((*inner)[i], outer) : 0;
+            const int32_t outer = cover.outer[i];
+            const int32_t inner = penWidth > 0 ? std::min<int32_t>(cover.inner[i], outer) : outer;
+            const int32_t brush = m_brush.null ? 0 : inner;
+            const int32_t pen = outer - inner;
             if (pen + brush > 0) {
                 BlendPixel(x, y, m_pen.colour, pen, m_brush.colour, brush);
             }
@@ -341,9 +319,41 @@ void QtDeviceContext::DrawSmoothEllipse(const Rect& box) {
     }
 }
 
+const QtDeviceContext::EllipseCover& QtDeviceContext::CoverOf(const Rect& box, const Rect& clip,
+                                                              int32_t pen) {
+    auto compute = [&](EllipseCover& cover, const Rect& at, const Rect& area) {
+        raster::EllipseCoverage(at, area, cover.outer);
+        if (pen > 0) {
+            raster::EllipseCoverage(at.Inflated(-pen, -pen), area, cover.inner);
+            cover.inner.resize(cover.outer.size(), 0); // an empty inner box covers nothing
+        }
+    };
+    if (clip != box) {
+        compute(m_cutEllipse, box, clip);
+        return m_cutEllipse;
+    }
+    for (const EllipseCover& cover : m_ellipseCovers) {
+        if (cover.width == box.Width() && cover.height == box.Height() && cover.pen == pen) {
+            return cover;
+        }
+    }
+    constexpr size_t kMaxKept = 32;
+    if (m_ellipseCovers.size() >= kMaxKept) {
+        m_ellipseCovers.clear();
+    }
+    // Wholly on the surface, so its size is a surface's at most.
+    EllipseCover& kept = m_ellipseCovers.emplace_back();
+    kept.width = box.Width();
+    kept.height = box.Height();
+    kept.pen = pen;
+    const Rect origin{0, 0, kept.width, kept.height};
+    compute(kept, origin, origin);
+    return kept;
+}
+
 void QtDeviceContext::BlendPixel(int32_t x, int32_t y, Colour pen, int32_t penCover, Colour brush,
                                  int32_t brushCover) {
-    if (x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height()) {
+    if (!m_surface.Contains({x, y})) {
         return;
     }
     uint32_t& pixel = m_pixels[y * m_wordsPerLine + x];
@@ -351,13 +361,11 @@ void QtDeviceContext::BlendPixel(int32_t x, int32_t y, Colour pen, int32_t penCo
         pixel = Word(penCover >= 256 ? pen : brush);
         return;
     }
-    const LinearLight& light = Light();
     const int32_t rest = 256 - penCover - brushCover;
     auto mix = [&](int shift, uint8_t penValue, uint8_t brushValue) {
-        const int32_t background = light.toLinear[(pixel >> shift) & 0xFF];
-        const int32_t sum = background * rest + light.toLinear[penValue] * penCover +
-                            light.toLinear[brushValue] * brushCover;
-        return uint32_t(light.toEncoded[size_t(sum >> 8)]) << shift;
+        const int32_t background = int32_t((pixel >> shift) & 0xFF);
+        const int32_t sum = background * rest + penValue * penCover + brushValue * brushCover;
+        return uint32_t((sum + 128) >> 8) << shift;
     };
     pixel = 0xFF000000u | mix(16, pen.Red(), brush.Red()) | mix(8, pen.Green(), brush.Green()) |
             mix(0, pen.Blue(), brush.Blue());
@@ -428,8 +436,6 @@ void QtDeviceContext::DrawTextCell(Point at, std::u16string_view text,
     }
 }
 
-// Coverage a (0..255) mixes the text colour into the pixel as QPainter mixes glyphs: straight
-// in the stored values, (text × a + pixel × (255 - a)) / 255.
 void QtDeviceContext::BlendText(QPoint origin, QtTextShaper::Shaped& shaped, const Rect& visible) {
     const std::vector<uint8_t>& mask = QtTextShaper::Mask(shaped);
     if (mask.empty()) {
@@ -448,17 +454,7 @@ void QtDeviceContext::BlendText(QPoint origin, QtTextShaper::Shaped& shaped, con
             if (a == 0) {
                 continue;
             }
-            if (a == 255) {
-                *pixel = text;
-                continue;
-            }
-            uint32_t mixed = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                const uint32_t t = (text >> shift) & 0xFF;
-                const uint32_t p = (*pixel >> shift) & 0xFF;
-                mixed |= ((t * a + p * (255 - a) + 127) / 255) << shift;
-            }
-            *pixel = mixed;
+            *pixel = a == 255 ? text : MixBytes(text, a, *pixel, 255 - a);
         }
     }
 }

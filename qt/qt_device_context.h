@@ -5,10 +5,10 @@
 // so their pixels follow the original platform's rules exactly; rectangles and fills are solid
 // runs too, written straight into the image's pixels for 32-bit formats; blits are image
 // copies. With antialiasing on, oblique lines and polygon outlines and every ellipse are drawn
-// smooth by the same rasteriser, blended in linear light so that a line keeps its weight at
-// every angle (32-bit formats; other formats stay sharp). Pens wider than one pixel draw lines
-// with QPainter (round caps, end point included) and frames of that width inside rectangles
-// and ellipses.
+// smooth by the same rasteriser, each pixel mixed from the colours by its coverage in the
+// stored values, as QPainter mixes glyphs (32-bit formats; other formats stay sharp). Pens wider
+// than one pixel draw lines with QPainter (round caps, end point included) and frames of that width
+// inside rectangles and ellipses.
 //
 // Text is shaped once per font and text (qt/qt_text_shaper.h, font choices in
 // qt/qt_font_cache.h; contexts made by CreateCompatible share the cache). Its hinted glyphs
@@ -109,8 +109,8 @@ private:
     void DrawSegment(Point from, Point to);
     void DrawWideSegment(Point from, Point to);
     void DrawSmoothEllipse(const Rect& box);
-    // Blends onto pixel (x, y), off-surface pixels ignored, in linear light: `pen` covering
-    // penCover/256 of it and `brush` brushCover/256 (the two shares sum to 256 at most).
+    // Mixes into pixel (x, y), off-surface pixels ignored: `pen` covering penCover/256 of it
+    // and `brush` brushCover/256 (the two shares sum to 256 at most).
     void BlendPixel(int32_t x, int32_t y, Colour pen, int32_t penCover, Colour brush = Colour(),
                     int32_t brushCover = 0);
     // The text's coverage mask, placed with its baseline origin at `origin`, blended in the
@@ -127,6 +127,7 @@ private:
     QImage m_ownedImage;
     QImage* m_image = nullptr;
     QPainter m_painter;
+    Rect m_surface;               // the image's pixels, (0, 0) to its size
     uint32_t* m_pixels = nullptr; // the painter's pixels when they are 32-bit words, else null
     qsizetype m_wordsPerLine = 0;
     std::shared_ptr<QtFontCache> m_fonts;
@@ -143,9 +144,19 @@ private:
     bool m_antialiasing = false;
     Point m_position;
     std::vector<State> m_saved;
-    // Scratch coverage of the outer and inner ellipse of a smooth Ellipse, kept between calls.
-    std::vector<uint16_t> m_outerCover;
-    std::vector<uint16_t> m_innerCover;
+    // Coverage of a smooth ellipse's box by its outer ellipse and by the inner one the pen's
+    // ring leaves. It depends only on the box's size and the pen's width, so the few marker
+    // sizes the views draw are kept; an ellipse cut by the surface's edge uses the scratch.
+    struct EllipseCover {
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t pen = 0;
+        std::vector<uint16_t> outer;
+        std::vector<uint16_t> inner;
+    };
+    const EllipseCover& CoverOf(const Rect& box, const Rect& clip, int32_t pen);
+    std::vector<EllipseCover> m_ellipseCovers;
+    EllipseCover m_cutEllipse;
 };
 
 } // namespace platform

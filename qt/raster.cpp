@@ -169,10 +169,17 @@ std::vector<Span> PolygonSpans(std::span<const Point> points, int32_t limitY) {
                 continue;
             }
             // Pixel x is right of the crossing when x >= exact crossing, i.e. x >= ceil(cx).
-            // The product of two 32-bit differences needs more than 64 bits.
-            const __int128 num = __int128(int64_t(row) - a.y) * (int64_t(b.x) - a.x);
-            const __int128 den = int64_t(b.y) - a.y;
-            crossings.push_back(a.x + int64_t(CeilDiv(num, den)));
+            // The product of two 32-bit differences may need more than 64 bits; differences
+            // below 2^31 (any polygon on a real surface) keep it in 64.
+            const int64_t down = int64_t(row) - a.y;
+            const int64_t across = int64_t(b.x) - a.x;
+            const int64_t den = int64_t(b.y) - a.y;
+            constexpr int64_t kSmall = int64_t(1) << 31;
+            if (std::llabs(down) < kSmall && std::llabs(across) < kSmall) {
+                crossings.push_back(a.x + CeilDiv<int64_t>(down * across, den));
+                continue;
+            }
+            crossings.push_back(a.x + int64_t(CeilDiv<__int128>(__int128(down) * across, den)));
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {

@@ -88,18 +88,20 @@ inline int64_t MinorOffset(int64_t step, int64_t major, int64_t minor, bool towa
     return int64_t((twiceExact + bias) / (__int128(2) * major));
 }
 
-// The exact offset step × minor / major split into whole pixels and a fraction in 256ths,
-// rounded to the nearest 256th.
-struct SmoothOffset {
+// The exact offset step × minor / major as whole pixels and the remainder in 1/major pixel.
+// 64 bits hold step × minor while major (> step, >= minor) stays below 2^31.
+struct ExactOffset {
     int64_t whole = 0;
-    int32_t fraction = 0; // 0..256
+    int64_t rest = 0; // 0 <= rest < major
 };
 
-inline SmoothOffset SmoothMinorOffset(int64_t step, int64_t major, int64_t minor) {
+inline ExactOffset ExactMinorOffset(int64_t step, int64_t major, int64_t minor) {
+    if (major < (int64_t(1) << 31)) {
+        const int64_t exact = step * minor;
+        return {exact / major, exact % major};
+    }
     const __int128 exact = __int128(step) * minor;
-    const auto whole = int64_t(exact / major);
-    const __int128 rest = exact - __int128(whole) * major;
-    return {whole, int32_t((rest * 512 + major) / (__int128(2) * major))};
+    return {int64_t(exact / major), int64_t(exact % major)};
 }
 
 // The steps of a line whose major coordinate lies in [0, limit): [first, last], empty when
@@ -196,12 +198,20 @@ void ForEachSmoothLinePixel(Point from, Point to, int32_t limitX, int32_t limitY
             onPixel(int32_t(across), int32_t(along), coverage);
         }
     };
+    // Exact at the first visible step, then stepped: each step adds minor/major of a pixel.
+    auto [whole, rest] = detail::ExactMinorOffset(first, major, minor);
+    const double toShare = 256.0 / double(major);
     for (int64_t step = first; step <= last; ++step) {
-        const detail::SmoothOffset offset = detail::SmoothMinorOffset(step, major, minor);
+        const auto fraction = int32_t(double(rest) * toShare + 0.5);
         const int64_t along = majorStart + step * majorSign;
-        const int64_t near = minorStart + offset.whole * minorSign;
-        lightPixel(along, near, 256 - offset.fraction);
-        lightPixel(along, near + minorSign, offset.fraction);
+        const int64_t near = minorStart + whole * minorSign;
+        lightPixel(along, near, 256 - fraction);
+        lightPixel(along, near + minorSign, fraction);
+        rest += minor;
+        if (rest >= major) {
+            rest -= major;
+            ++whole;
+        }
     }
 }
 

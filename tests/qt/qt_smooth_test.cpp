@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -13,12 +13,9 @@ namespace {
 
 using namespace test;
 
-// How much of a pixel a black pen covers on white, in linear light (0 white, 1 black).
+// How much of a pixel a black pen covers on white (0 white, 1 black).
 double Darkness(Colour c) {
-    const double encoded = c.Red() / 255.0;
-    const double linear =
-        encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
-    return 1.0 - linear;
+    return 1.0 - c.Red() / 255.0;
 }
 
 class QtSmoothTest : public ::testing::Test {
@@ -96,6 +93,20 @@ TEST_F(QtSmoothTest, ObliqueLineSharesEachStepBetweenTheTwoPixelsBesideIt) {
             EXPECT_NEAR(sum, step < steps ? 1.0 : 0.0, 0.02) << "step " << step;
         }
     }
+}
+
+TEST_F(QtSmoothTest, LinesWithFarOffEndsDrawTheirVisiblePart) {
+    dc.SelectPen({kBlack, 1, false});
+    // Crosses the surface at y = 14.5 (+ a hair): every column shared by rows 14 and 15.
+    Line({kMin, 0}, {kMax, 29});
+    EXPECT_EQ(InkBounds(Image()), (Rect{0, 14, kWidth, 16}));
+    for (int x = 0; x < kWidth; ++x)
+        EXPECT_NEAR(Darkness(At(Image(), x, 14)) + Darkness(At(Image(), x, 15)), 1.0, 0.02) << x;
+    Clear();
+    Line({-1000, -500}, {1000, 500}); // through (0, 0) and (38, 19)
+    EXPECT_EQ(At(Image(), 0, 0), kBlack);
+    EXPECT_EQ(At(Image(), 38, 19), kBlack);
+    EXPECT_EQ(InkBounds(Image()), (Rect{0, 0, kWidth, 21}));
 }
 
 TEST_F(QtSmoothTest, JoinedSegmentsDrawTheirSharedPointOnce) {
@@ -180,6 +191,33 @@ TEST_F(QtSmoothTest, EllipseWithANullPenOrBrush) {
     EXPECT_EQ(At(Image(), 20, 0), kBlue);
     EXPECT_EQ(At(Image(), 20, 19), kRed);
     EXPECT_EQ(At(Image(), 20, 20), kWhite);
+}
+
+// Coverage depends only on the box's size and the pen: the same marker anywhere, whole or cut
+// by the surface's edge, is the same picture; another pen width is another ring.
+TEST_F(QtSmoothTest, EllipsesOfOneSizeLookAlikeWhereverTheyAre) {
+    dc.SelectPen({kRed, 1, false});
+    dc.SelectBrush({kBlue, false});
+    dc.Ellipse({20, 10, 30, 18});
+    const QImage whole = Image().copy(20, 10, 10, 8);
+    for (const Point at : {Point{2, 3}, Point{25, 20}, Point{-4, 5}, Point{33, -3}}) {
+        Clear();
+        dc.Ellipse({at.x, at.y, at.x + 10, at.y + 8});
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const int sx = at.x + x;
+                const int sy = at.y + y;
+                if (sx < 0 || sy < 0 || sx >= kWidth || sy >= kHeight)
+                    continue;
+                EXPECT_EQ(At(Image(), sx, sy), At(whole, x, y)) << at.x << "," << at.y;
+            }
+        }
+    }
+    Clear();
+    dc.SelectPen({kRed, 2, false});
+    dc.Ellipse({20, 10, 30, 18});
+    EXPECT_NE(Image().copy(20, 10, 10, 8), whole) << "a wider ring";
+    EXPECT_EQ(At(Image(), 21, 14), kRed);
 }
 
 TEST_F(QtSmoothTest, PolygonFillsStaySharpSoNeighboursLeaveNoSeam) {

@@ -151,7 +151,7 @@ TEST(QtHintedTextTest, MasksHoldTheWholeGlyphs) {
     }
 }
 
-// 32-bit surfaces blend the mask; other formats let QPainter draw the glyphs: the same picture.
+// 32-bit surfaces blend the mask; other formats let QPainter draw the glyphs: the same pixels.
 TEST(QtHintedTextTest, MaskBlendingMatchesThePainter) {
     QImage painted(80, 20, QImage::Format_RGB888);
     QImage blended(80, 20, QImage::Format_RGB32);
@@ -162,17 +162,11 @@ TEST(QtHintedTextTest, MaskBlendingMatchesThePainter) {
         dc.SetBackColour(Colour::Rgb(250, 240, 90));
         dc.ExtTextOut({2, 2}, TextOut::Opaque | TextOut::Clipped, {0, 0, 60, 18}, u"Torque 143.2");
     }
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 80; ++x) {
-            const Colour a = At(painted, x, y);
-            const Colour b = At(blended, x, y);
-            const int d = std::max({std::abs(a.Red() - b.Red()), std::abs(a.Green() - b.Green()),
-                                    std::abs(a.Blue() - b.Blue())});
-            EXPECT_LE(d, 3) << x << "," << y;
-        }
-    }
-    EXPECT_FALSE(InkBounds(blended, kWhite).IsEmpty());
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 80; ++x)
+            EXPECT_EQ(At(painted, x, y), At(blended, x, y)) << x << "," << y;
     EXPECT_EQ(InkBounds(blended, kWhite), (Rect{0, 0, 60, 18}));
+    EXPECT_GT(PixelsOf(blended, Colour::Rgb(200, 30, 0)).size(), 20u) << "solid text pixels";
 }
 
 class QtTextTest : public ::testing::Test {
