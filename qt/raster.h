@@ -111,32 +111,49 @@ struct StepRange {
     int64_t last = -1;
 };
 
-inline StepRange VisibleSteps(int64_t majorStart, int64_t majorSign, int64_t major, int64_t limit) {
-    int64_t first = majorSign > 0 ? -majorStart : majorStart - (limit - 1);
-    int64_t last = majorSign > 0 ? limit - 1 - majorStart : majorStart;
-    return {std::max<int64_t>(first, 0), std::min<int64_t>(last, major - 1)};
-}
+// A line from `from` to `to` split along its major axis (the one it moves further along,
+// x on a tie) and its minor axis.
+struct LineAxes {
+    bool xMajor = true;
+    int64_t major = 0; // steps along the major axis; 0 for a point
+    int64_t minor = 0; // 0 <= minor <= major
+    int64_t majorSign = 1;
+    int64_t minorSign = 1;
+    int64_t majorStart = 0;
+    int64_t minorStart = 0;
+
+    LineAxes(Point from, Point to) {
+        const int64_t dx = int64_t(to.x) - from.x;
+        const int64_t dy = int64_t(to.y) - from.y;
+        xMajor = std::llabs(dx) >= std::llabs(dy);
+        major = xMajor ? std::llabs(dx) : std::llabs(dy);
+        minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+        majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+        majorStart = xMajor ? from.x : from.y;
+        minorStart = xMajor ? from.y : from.x;
+    }
+
+    // The steps whose major coordinate majorStart + step * majorSign lies in [0, limit) where
+    // limit is limitX or limitY by the major axis.
+    StepRange VisibleSteps(int64_t limitX, int64_t limitY) const {
+        const int64_t limit = xMajor ? limitX : limitY;
+        const int64_t first = majorSign > 0 ? -majorStart : majorStart - (limit - 1);
+        const int64_t last = majorSign > 0 ? limit - 1 - majorStart : majorStart;
+        return {std::max<int64_t>(first, 0), std::min<int64_t>(last, major - 1)};
+    }
+};
 
 } // namespace detail
 
 template <typename OnRun>
 void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, OnRun&& onRun) {
-    const int64_t dx = int64_t(to.x) - from.x;
-    const int64_t dy = int64_t(to.y) - from.y;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (major == 0) {
+    const detail::LineAxes line(from, to);
+    if (line.major == 0) {
         return;
     }
-    const int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
-    const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const int64_t majorStart = xMajor ? from.x : from.y;
-    const int64_t minorStart = xMajor ? from.y : from.x;
-    const int64_t limit = xMajor ? limitX : limitY;
-
-    // Steps whose major coordinate majorStart + step * majorSign lies inside [0, limit).
-    const auto [first, last] = detail::VisibleSteps(majorStart, majorSign, major, limit);
+    const auto [xMajor, major, minor, majorSign, minorSign, majorStart, minorStart] = line;
+    const auto [first, last] = line.VisibleSteps(limitX, limitY);
     if (first > last) {
         return;
     }
@@ -172,20 +189,12 @@ void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, OnRun&
 template <typename OnPixel>
 void ForEachSmoothLinePixel(Point from, Point to, int32_t limitX, int32_t limitY,
                             OnPixel&& onPixel) {
-    const int64_t dx = int64_t(to.x) - from.x;
-    const int64_t dy = int64_t(to.y) - from.y;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (major == 0) {
+    const detail::LineAxes line(from, to);
+    if (line.major == 0) {
         return;
     }
-    const int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
-    const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const int64_t majorStart = xMajor ? from.x : from.y;
-    const int64_t minorStart = xMajor ? from.y : from.x;
-    const auto [first, last] =
-        detail::VisibleSteps(majorStart, majorSign, major, xMajor ? limitX : limitY);
+    const auto [xMajor, major, minor, majorSign, minorSign, majorStart, minorStart] = line;
+    const auto [first, last] = line.VisibleSteps(limitX, limitY);
     auto lightPixel = [&](int64_t along, int64_t across, int32_t coverage) {
         constexpr int64_t kLowest = std::numeric_limits<int32_t>::min();
         constexpr int64_t kHighest = std::numeric_limits<int32_t>::max();
