@@ -138,7 +138,10 @@ public:
     bool ValueToRaw(float value, RawValue& raw) const;
 
     // --- Raw limits and steps (zrk_data_parameter_limits.cpp) ----------------------------
+    // `raw` is in stored form; a signed cell also takes a negative (sign-extended) number.
     bool SetCellRawClipped(CellIndex index, RawValue raw, bool write);
+    // Adds `delta` in the form in which the scale is linear (the pre-scale count, else the
+    // full-range form) and clips at that form's limits.
     bool AddToCellRaw(CellIndex index, int64_t delta, bool write);
     bool SetCellToMaximum(CellIndex index, bool write);
     bool SetCellToMinimum(CellIndex index, bool write);
@@ -234,6 +237,7 @@ private:
     // False when there is no usable scale or value (nothing to write); notClipped tells
     // whether the value had to be clipped.
     bool EncodeValue(float value, RawValue& raw, bool& notClipped) const;
+    bool IsSignedCell() const { return psigned && *psigned != 0; }
     bool HasUsablePreScaleRange() const {
         return prescale && *prescale != 0 && prescalemin && prescalemax;
     }

@@ -235,6 +235,30 @@ TEST_F(Fills, RunWithAnUnreadableEndIsLeftAlone) {
     EXPECT_EQ(At(3), 2000u);
 }
 
+// Fills and interpolation work on engineering values, so on a signed map they run through
+// zero. One-byte signed cells on -128..127: a stored byte is its own value in two's complement.
+TEST(FillsSigned, RunThroughZero) {
+    HostMap host(5, 0, 1);
+    host.psigned = 1;
+    host.scalemin = -128.0f;
+    host.scalemax = 127.0f;
+    ParameterTable table;
+    CZRKData_Parameter& map = host.Describe(table);
+    const RawValue ramp[] = {0xF6, 0xFB, 0x00, 0x05, 0x0A}; // -10, -5, 0, 5, 10
+    host.SetCell(0, 0xF6);
+    host.SetCell(4, 0x0A);
+    ASSERT_TRUE(map.FillRectangleLinear(0, 0, 4, 0));
+    for (CellIndex x = 0; x < 5; ++x)
+        EXPECT_EQ(host.Cell(x), ramp[x]) << x;
+    for (CellIndex x = 1; x < 4; ++x)
+        host.SetCell(x, 0x7F);
+    host.SetFlags(0, CellFlag::Tagged);
+    host.SetFlags(4, CellFlag::Tagged);
+    ASSERT_TRUE(map.InterpolateBetweenFlagged());
+    for (CellIndex x = 0; x < 5; ++x)
+        EXPECT_EQ(host.Cell(x), ramp[x]) << x;
+}
+
 class Fills2D : public Fills {
 protected:
     Fills2D() : Fills(/*nx*/ 3, /*ny*/ 3) {}

@@ -14,6 +14,7 @@ using test::HostMap;
 struct RawCase {
     const char* name;
     uint16_t width;
+    int32_t psigned;
     int32_t prescale; // with limits prescalemin/prescalemax
     uint32_t prescalemin;
     uint32_t prescalemax;
@@ -25,9 +26,12 @@ struct RawCase {
 
 class AddToCellRaw : public testing::TestWithParam<RawCase> {};
 
-TEST_P(AddToCellRaw, AddsToTheStoredFormAndClips) {
+// The step acts on the form in which the scale is linear: offset binary for a signed cell, the
+// count between the pre-scale limits for a pre-scaled one. Start and result are stored forms.
+TEST_P(AddToCellRaw, AddsInTheLinearFormAndClipsAtTheLimits) {
     const RawCase& c = GetParam();
     HostMap host(3, 0, c.width);
+    host.psigned = c.psigned;
     host.prescale = c.prescale;
     host.prescalemin = c.prescalemin;
     host.prescalemax = c.prescalemax;
@@ -47,19 +51,39 @@ constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddToCellRaw,
-    testing::Values(RawCase{"BelowZero", 1, 0, 0, 0, 3, -5, 0, false},
-                    RawCase{"AboveTop", 1, 0, 0, 0, 0xFE, 5, 0xFF, false},
-                    RawCase{"Inside", 2, 0, 0, 0, 0x10, 0x100, 0x110, true},
-                    RawCase{"ReachesTopExactly", 1, 0, 0, 0, 0xFE, 1, 0xFF, true},
-                    RawCase{"PreScaleTop", 2, 1, 1000, 2000, 1990, 20, 2000, false},
-                    RawCase{"PreScaleBottom", 2, 1, 1000, 2000, 1010, -20, 1000, false},
-                    RawCase{"PreScaleInside", 2, 1, 1000, 2000, 1500, -1, 1499, true},
-                    // Sign is ignored: the stored 0xFF of a signed byte is 255 here too.
-                    RawCase{"StoredFormOnly", 1, 0, 0, 0, 0xFF, -1, 0xFE, true},
-                    // Sums beyond the signed 64-bit range are held at its limits.
-                    RawCase{"HugeUp", 8, 0, 0, 0, 5, kMax64, kMax64, false},
-                    RawCase{"HugeDown", 8, 0, 0, 0, 5, kMin64, 0, false},
-                    RawCase{"HugeUpNarrow", 2, 0, 0, 0, 5, kMax64, 0xFFFF, false}),
+    testing::Values(
+        RawCase{"BelowZero", 1, 0, 0, 0, 0, 3, -5, 0, false},
+        RawCase{"AboveTop", 1, 0, 0, 0, 0, 0xFE, 5, 0xFF, false},
+        RawCase{"Inside", 2, 0, 0, 0, 0, 0x10, 0x100, 0x110, true},
+        RawCase{"ReachesTopExactly", 1, 0, 0, 0, 0, 0xFE, 1, 0xFF, true},
+        RawCase{"PreScaleTop", 2, 0, 1, 1000, 2000, 1990, 20, 2000, false},
+        RawCase{"PreScaleBottom", 2, 0, 1, 1000, 2000, 1010, -20, 1000, false},
+        RawCase{"PreScaleInside", 2, 0, 1, 1000, 2000, 1500, -1, 1499, true},
+        // A signed cell runs from 0x80 (-128) to 0x7F (+127).
+        RawCase{"SignedTopClips", 1, 1, 0, 0, 0, 0x7F, 1, 0x7F, false},
+        RawCase{"SignedMinusOneUp", 1, 1, 0, 0, 0, 0xFF, 1, 0x00, true},
+        RawCase{"SignedMinusOneDown", 1, 1, 0, 0, 0, 0xFF, -1, 0xFE, true},
+        RawCase{"SignedBottomClips", 1, 1, 0, 0, 0, 0x80, -1, 0x80, false},
+        RawCase{"SignedZeroDown", 1, 1, 0, 0, 0, 0x00, -1, 0xFF, true},
+        RawCase{"SignedCrossesZero", 2, 1, 0, 0, 0, 0xFFFE, 5, 0x0003, true},
+        RawCase{"SignedReachesTopExactly", 2, 1, 0, 0, 0, 0x7FF0, 0xF, 0x7FFF, true},
+        RawCase{"SignedFarDown", 4, 1, 0, 0, 0, 5, -0x90000000LL, 0x80000000, false},
+        // Pre-scale limits bound the stored count, signed or not, in either order.
+        RawCase{"SignedPreScaleTop", 2, 1, 1, 1000, 2000, 1990, 20, 2000, false},
+        RawCase{"InvertedPreScaleInside", 2, 0, 1, 2000, 1000, 1500, 10, 1510, true},
+        RawCase{"InvertedPreScaleTop", 2, 0, 1, 2000, 1000, 1995, 10, 2000, false},
+        RawCase{"InvertedPreScaleBottom", 2, 0, 1, 2000, 1000, 1005, -10, 1000, false},
+        // Eight-byte cells use the whole 64-bit range.
+        RawCase{"HugeUp", 8, 0, 0, 0, 0, 5, kMax64, RawValue(kMax64) + 5, true},
+        RawCase{"HugeDown", 8, 0, 0, 0, 0, 5, kMin64, 0, false},
+        RawCase{"HugeUpNarrow", 2, 0, 0, 0, 0, 5, kMax64, 0xFFFF, false},
+        RawCase{"EightBytesHighHalf", 8, 0, 0, 0, 0, RawValue(1) << 63, 1, (RawValue(1) << 63) + 1,
+                true},
+        RawCase{"EightBytesTop", 8, 0, 0, 0, 0, ~RawValue(0) - 1, 2, ~RawValue(0), false},
+        RawCase{"SignedEightBytesTop", 8, 1, 0, 0, 0, RawValue(kMax64), 1, RawValue(kMax64), false},
+        RawCase{"SignedEightBytesDown", 8, 1, 0, 0, 0, 3, kMin64, RawValue(kMin64) + 3, true},
+        RawCase{"SignedEightBytesBottom", 8, 1, 0, 0, 0, RawValue(kMin64), -1, RawValue(kMin64),
+                false}),
     [](const testing::TestParamInfo<RawCase>& info) { return std::string(info.param.name); });
 
 void PrintTo(const RawCase& c, std::ostream* os) {
@@ -106,6 +130,38 @@ TEST(SetCellRawClipped, ClipsToTheCellOrThePreScaleLimits) {
         host.prescale = c.prescale;
         host.prescalemin = c.low;
         host.prescalemax = c.high;
+        ParameterTable table;
+        CZRKData_Parameter& map = host.Describe(table);
+        host.SetCell(0, 0x42);
+        EXPECT_EQ(map.SetCellRawClipped(0, c.raw, false), c.notClipped) << c.name;
+        EXPECT_EQ(host.Cell(0), 0x42u) << c.name;
+        EXPECT_EQ(map.SetCellRawClipped(0, c.raw, true), c.notClipped) << c.name;
+        EXPECT_EQ(host.Cell(0), c.stored) << c.name;
+    }
+}
+
+// A raw value for a signed cell is its stored bits (as hexadecimal text gives them) or a
+// negative number (as decimal text gives it); beyond either it clips at the cell's own limits,
+// 0x80 (-128) and 0x7F (+127), not at 0xFF (-1).
+TEST(SetCellRawClipped, ClipsASignedCellAtItsLimits) {
+    const struct {
+        const char* name;
+        RawValue raw;
+        RawValue stored;
+        bool notClipped;
+    } cases[] = {
+        {"stored bits of -56", 0xC8, 0xC8, true},
+        {"top bits", 0xFF, 0xFF, true},
+        {"minus two", RawValue(int64_t(-2)), 0xFE, true},
+        {"bottom", RawValue(int64_t(-128)), 0x80, true},
+        {"below the bottom", RawValue(int64_t(-200)), 0x80, false},
+        {"far below the bottom", RawValue(std::numeric_limits<int64_t>::min()), 0x80, false},
+        {"wider than the cell", 0x1FF, 0x7F, false},
+        {"far too wide", RawValue(std::numeric_limits<int64_t>::max()), 0x7F, false},
+    };
+    for (const auto& c : cases) {
+        HostMap host(1, 0, 1);
+        host.psigned = 1;
         ParameterTable table;
         CZRKData_Parameter& map = host.Describe(table);
         host.SetCell(0, 0x42);
