@@ -182,6 +182,58 @@ TEST_F(Clipboard, PasteWithoutUnitsMatchesStrings) {
     EXPECT_EQ(x1, 2u);
 }
 
+// String-list texts outside Latin-1 come back from the clipboard as they went in.
+TEST_F(Clipboard, StringListTextsOutsideLatinOneRoundTrip) {
+    host.SetStrings({{u"\u0412\u044B\u043A\u043B", 0xFF, 0x00, 0}, // "off" in Cyrillic
+                     {u"\u0412\u043A\u043B", 0xFF, 0x01, 0},       // "on"
+                     {u"\u958B", 0xFF, 0x02, 0}});                 // U+958B, low byte 0x8B
+    host.DescribeStrings(table);
+    host.deformat = ValueFormat::StringList;
+    map.units = nullptr;
+    Put(0, 0, 1);
+    Put(1, 0, 0);
+    Put(2, 0, 2);
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 2, 0));
+    Put(0, 0, 0x42);
+    Put(1, 0, 0x42);
+    Put(2, 0, 0x42);
+    uint32_t x1 = 0;
+    uint32_t y1 = 0;
+    ASSERT_TRUE(map.PasteCellsFromClipboard(site, 0, 0, x1, y1, true));
+    EXPECT_EQ(At(0, 0), 1u);
+    EXPECT_EQ(At(1, 0), 0u);
+    EXPECT_EQ(At(2, 0), 2u);
+}
+
+// U+0135 ends in the byte of '5' and U+0109 in that of TAB: neither is a digit or a separator,
+// so the field is no number (0) and stays one field.
+TEST_F(Clipboard, NumericPasteReadsNoDigitsIntoOtherCharacters) {
+    site.SetClipboard(u"\u0135\t7\u01094\r\n");
+    uint32_t x1 = 0;
+    uint32_t y1 = 0;
+    ASSERT_TRUE(map.PasteCellsFromClipboard(site, 0, 0, x1, y1, true));
+    EXPECT_EQ(At(0, 0), 0u);
+    EXPECT_EQ(At(1, 0), 7u);
+    EXPECT_EQ(At(2, 0), 20u);
+    EXPECT_EQ(x1, 1u);
+}
+
+// A row that starts with an empty field, as a spreadsheet program copies an empty first cell,
+// lands in the columns it came from; its empty field reads as 0 like any other non-number.
+TEST_F(Clipboard, PastedRowStartingWithAnEmptyFieldKeepsItsColumns) {
+    site.SetClipboard(u"1\t2\t3\r\n\t5\t6\r\n");
+    uint32_t x1 = 1;
+    uint32_t y1 = 0;
+    ASSERT_TRUE(map.PasteCellsFromClipboard(site, 1, 0, x1, y1, true));
+    EXPECT_EQ(At(1, 1), 0u);
+    EXPECT_EQ(At(2, 1), 5u);
+    EXPECT_EQ(At(3, 1), 6u);
+    EXPECT_EQ(At(1, 0), 1u);
+    EXPECT_EQ(At(3, 0), 3u);
+    EXPECT_EQ(x1, 3u);
+    EXPECT_EQ(y1, 1u);
+}
+
 TEST_F(Clipboard, PasteFailsWithoutTextOrShapeAndChangesNothing) {
     const struct {
         const char* name;
