@@ -33,6 +33,8 @@ class DeviceContext;
 
 namespace zrk {
 
+class CTextStream;
+
 class CZRKData_Parameter {
 public:
     // --- Host fields, in the order of the host description -------------------------------
@@ -150,8 +152,11 @@ public:
 
     // --- Rectangles (zrk_data_parameter_blocks.cpp, _fills.cpp) ----------------------------
     // Rectangles are x0, y0, x1, y1, both ends included; y is 0 in a one-dimensional map.
+    // Only cells of the map (below nx and ny from axisscalepoints, and below ncells when set)
+    // are touched, and every walk is bounded by them however far a rectangle reaches.
     // Block buffers are x-major (y fastest) and must hold one entry per cell of the rectangle,
-    // otherwise the operation fails without touching anything.
+    // otherwise the operation fails without touching anything; an entry of a cell outside the
+    // map reads as 0 and is not written.
     bool ReadRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                       std::span<RawValue> block) const;
     bool WriteRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
@@ -228,10 +233,13 @@ private:
         return RawValue(list[2 * i]) | (RawValue(list[2 * i + 1]) << 32);
     }
     bool IsTwoDimensional() const { return ndimensions && *ndimensions == 3; }
-    // Column stride of the block operations: ny in a two-dimensional map, else 1.
-    bool GetBlockStride(int64_t& stride) const;
     // nx and ny (1 in a one-dimensional map) from axisscalepoints; negative counts give 0.
+    // Cell (x, y) has index x * ny + y in either kind of map.
     bool GetMapCounts(int64_t& nx, int64_t& ny) const;
+    // Cuts x1 and y1 back to the last column and row of the rectangle that hold a cell of the map
+    // (below nx and ny, and below ncells when set); false, with x1 and y1 unchanged, when no cell
+    // of the rectangle exists. Every rectangle walk is bounded by it before it starts.
+    bool ClampToMap(uint32_t x0, uint32_t y0, uint32_t& x1, uint32_t& y1) const;
 
     ValueStep StoredToValue(RawValue stored, float& value) const;
     // False when there is no usable scale or value (nothing to write); notClipped tells
@@ -242,9 +250,9 @@ private:
         return prescale && *prescale != 0 && prescalemin && prescalemax;
     }
 
-    template <typename Visit>
+    template <typename Visit, typename Clear>
     bool VisitRectangle(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, size_t blockSize,
-                        Visit visit) const;
+                        Visit visit, Clear clear) const;
     // Fills `count` cells from `first`, `indexStep` apart, between the values of `first` and
     // `last` (not written); false when an end value cannot be read (nothing written).
     bool FillLine(int64_t first, int64_t last, int64_t indexStep, int64_t count,
@@ -253,7 +261,10 @@ private:
 
     bool FindStringEntry(RawValue raw, size_t& entry) const;
     bool FormatScaledValue(RawValue raw, uint16_t decimals, std::u16string& text) const;
-    bool GetPasteGeometry(int64_t& stride, int64_t& nx) const;
+    // The clipboard's text read into `stream`, with the largest number of fields on a line
+    // (cols) and the number of lines that have fields (rows).
+    static bool ReadClipboardStream(platform::ControlSite& site, CTextStream& stream,
+                                    uint32_t& cols, uint32_t& rows);
 };
 
 } // namespace zrk
