@@ -223,8 +223,30 @@ private:
             return false;
         return !ncells || index < *ncells;
     }
-    bool ReadWord(const uint16_t* base, int64_t index, RawValue& raw) const;
-    bool WriteWord(uint16_t* base, int64_t index, RawValue raw) const;
+    // Cell access on datamap or shadowmap, most significant byte first whatever the host's
+    // declared element type. Defined here so that every conversion and walk inlines it.
+    bool ReadWord(const uint16_t* base, int64_t index, RawValue& raw) const {
+        const int width = CellWidth();
+        if (width == 0 || !base || !IsAddressable(index))
+            return false;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(base) + size_t(index) * size_t(width);
+        RawValue value = 0;
+        for (int i = 0; i < width; ++i)
+            value = (value << 8) | bytes[i];
+        raw = value;
+        return true;
+    }
+    bool WriteWord(uint16_t* base, int64_t index, RawValue raw) const {
+        const int width = CellWidth();
+        if (width == 0 || !base || !IsAddressable(index))
+            return false;
+        auto* bytes = reinterpret_cast<uint8_t*>(base) + size_t(index) * size_t(width);
+        for (int i = width - 1; i >= 0; --i) {
+            bytes[i] = uint8_t(raw & 0xFF);
+            raw >>= 8;
+        }
+        return true;
+    }
     const int32_t* AxisPoints(size_t axis) const {
         return axis < axisscalepoints.size() ? axisscalepoints[axis] : nullptr;
     }

@@ -75,30 +75,45 @@ bool CZRKData_Parameter::AddToCellRaw(CellIndex index, int64_t delta, bool write
     const int width = CellWidth();
     if (!datamap || !prescale || width == 0)
         return true;
-    RawValue linear = 0;
-    if (!ReadRawCell(index, linear))
+    RawValue stored = 0;
+    if (!ReadWord(datamap, index, stored))
         return true;
-    const bool preScaled = HasUsablePreScaleRange();
     RawValue bottom = 0;
     RawValue top = FullRangeMax(width);
-    if (preScaled) {
+    // Flipping the sign bit of an n-bit value is ToggleSignBit: stored <-> full-range form.
+    // A cell without sign information counts as unsigned.
+    RawValue signFlip = IsSignedCell() ? RawValue(1) << (8 * width - 1) : 0;
+    if (HasUsablePreScaleRange()) {
         bottom = std::min(*prescalemin, *prescalemax);
         top = std::max(*prescalemin, *prescalemax);
-    } else {
-        ToggleSignBit(linear); // unchanged for an unsigned cell or one without sign information
+        signFlip = 0;
     }
-    // Cells of up to eight bytes: the 128-bit sum holds every value and step exactly.
-    const __int128 sum = __int128(linear) + delta;
-    RawValue result = RawValue(sum);
-    if (sum < __int128(bottom))
-        result = bottom;
-    else if (sum > __int128(top))
-        result = top;
-    const bool clipped = __int128(result) != sum;
-    if (!preScaled)
-        ToggleSignBit(result);
+    // Unsigned 64-bit arithmetic; a sum beyond it lies beyond the limit in its direction. A
+    // pre-scaled count may start outside its limits: a step that ends there still clips.
+    const RawValue linear = stored ^ signFlip;
+    RawValue result = 0;
+    bool clipped = false;
+    if (delta >= 0) {
+        if (__builtin_add_overflow(linear, RawValue(delta), &result) || result > top) {
+            result = top;
+            clipped = true;
+        } else if (result < bottom) {
+            result = bottom;
+            clipped = true;
+        }
+    } else {
+        const RawValue down = RawValue(0) - RawValue(delta); // |delta|, also for INT64_MIN
+        if (__builtin_sub_overflow(linear, down, &result) || result < bottom) {
+            result = bottom;
+            clipped = true;
+        } else if (result > top) {
+            result = top;
+            clipped = true;
+        }
+    }
+    result ^= signFlip;
     if (write)
-        WriteRawCell(index, result);
+        WriteWord(datamap, index, result);
     return !clipped;
 }
 
