@@ -61,9 +61,9 @@ bool CZRKData_Parameter::ClampToMap(uint32_t x0, uint32_t y0, uint32_t& x1, uint
     const int64_t first = int64_t(x0) * ny + y0;
     if (first >= end)
         return false;
-    // Indexes grow with x and with y: a column whose first cell lies beyond the end has no cell
-    // before it, nor has any later column; a row beyond it in column x0 is beyond it in every
-    // column.
+    // Indexes grow with x and with y: a column whose first cell lies at or beyond the end has
+    // no cell in the buffer, nor has any later column; a row beyond the end in column x0 is
+    // beyond it in every later column too.
     const int64_t lastX = std::min({int64_t(x1), nx - 1, int64_t(x0) + (end - 1 - first) / ny});
     const int64_t lastY = std::min({int64_t(y1), ny - 1, int64_t(y0) + (end - 1 - first)});
     x1 = uint32_t(lastX);
