@@ -275,6 +275,11 @@ private:
     template <typename Visit, typename Clear>
     bool VisitRectangle(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, size_t blockSize,
                         Visit visit, Clear clear) const;
+    // The block operations on `base`, datamap or shadowmap.
+    bool ReadBlock(const uint16_t* base, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                   std::span<RawValue> block) const;
+    bool WriteBlock(uint16_t* base, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                    std::span<const RawValue> block);
     // Fills `count` cells from `first`, `indexStep` apart, between the values of `first` and
     // `last` (not written); false when an end value cannot be read (nothing written).
     bool FillLine(int64_t first, int64_t last, int64_t indexStep, int64_t count,

@@ -45,24 +45,33 @@ bool CZRKData_Parameter::VisitRectangle(uint32_t x0, uint32_t y0, uint32_t x1, u
 
 // Cells outside the map, or beyond the host's buffers (see IsAddressable), read as 0 and are
 // not written.
-bool CZRKData_Parameter::ReadRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
-                                      std::span<RawValue> block) const {
+bool CZRKData_Parameter::ReadBlock(const uint16_t* base, uint32_t x0, uint32_t y0, uint32_t x1,
+                                   uint32_t y1, std::span<RawValue> block) const {
     return VisitRectangle(
         x0, y0, x1, y1, block.size(),
         [&](int64_t index, size_t entry) {
             RawValue raw = 0;
-            ReadWord(datamap, index, raw);
+            ReadWord(base, index, raw);
             block[entry] = raw;
         },
         [&](size_t entries) { std::fill_n(block.begin(), entries, RawValue(0)); });
 }
 
-bool CZRKData_Parameter::WriteRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
-                                       std::span<const RawValue> block) {
+bool CZRKData_Parameter::WriteBlock(uint16_t* base, uint32_t x0, uint32_t y0, uint32_t x1,
+                                    uint32_t y1, std::span<const RawValue> block) {
     return VisitRectangle(
         x0, y0, x1, y1, block.size(),
-        [&](int64_t index, size_t entry) { WriteWord(datamap, index, block[entry]); },
-        [](size_t) {});
+        [&](int64_t index, size_t entry) { WriteWord(base, index, block[entry]); }, [](size_t) {});
+}
+
+bool CZRKData_Parameter::ReadRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                                      std::span<RawValue> block) const {
+    return ReadBlock(datamap, x0, y0, x1, y1, block);
+}
+
+bool CZRKData_Parameter::WriteRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                                       std::span<const RawValue> block) {
+    return WriteBlock(datamap, x0, y0, x1, y1, block);
 }
 
 bool CZRKData_Parameter::WriteRawBlockFlagged(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
@@ -80,22 +89,12 @@ bool CZRKData_Parameter::WriteRawBlockFlagged(uint32_t x0, uint32_t y0, uint32_t
 
 bool CZRKData_Parameter::ReadShadowBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                                          std::span<RawValue> block) const {
-    return VisitRectangle(
-        x0, y0, x1, y1, block.size(),
-        [&](int64_t index, size_t entry) {
-            RawValue flags = 0;
-            ReadWord(shadowmap, index, flags);
-            block[entry] = flags;
-        },
-        [&](size_t entries) { std::fill_n(block.begin(), entries, RawValue(0)); });
+    return ReadBlock(shadowmap, x0, y0, x1, y1, block);
 }
 
 bool CZRKData_Parameter::WriteShadowBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                                           std::span<const RawValue> block) {
-    return VisitRectangle(
-        x0, y0, x1, y1, block.size(),
-        [&](int64_t index, size_t entry) { WriteWord(shadowmap, index, block[entry]); },
-        [](size_t) {});
+    return WriteBlock(shadowmap, x0, y0, x1, y1, block);
 }
 
 bool CZRKData_Parameter::ClearShadowMap() {

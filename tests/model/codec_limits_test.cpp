@@ -105,9 +105,13 @@ TEST(AddToCellRaw, WithoutItsPointersDoesNothingAndReportsTrue) {
     EXPECT_EQ(host.Cell(0), 0xFEu);
 }
 
+// A raw value for a signed cell is its stored bits (as hexadecimal text gives them) or a
+// negative number (as decimal text gives it); beyond either it clips at the cell's own limits,
+// 0x80 (-128) and 0x7F (+127), not at 0xFF (-1).
 TEST(SetCellRawClipped, ClipsToTheCellOrThePreScaleLimits) {
     const struct {
         const char* name;
+        int32_t psigned;
         int32_t prescale;
         uint32_t low;
         uint32_t high;
@@ -115,53 +119,31 @@ TEST(SetCellRawClipped, ClipsToTheCellOrThePreScaleLimits) {
         RawValue stored;
         bool notClipped;
     } cases[] = {
-        {"above byte", 0, 0, 0, 256, 0xFF, false},
-        {"byte top", 0, 0, 0, 255, 0xFF, true},
-        {"above range", 1, 10, 200, 250, 200, false},
-        {"below range", 1, 10, 200, 5, 10, false},
-        {"inside range", 1, 10, 200, 100, 100, true},
+        {"above byte", 0, 0, 0, 0, 256, 0xFF, false},
+        {"byte top", 0, 0, 0, 0, 255, 0xFF, true},
+        {"above range", 0, 1, 10, 200, 250, 200, false},
+        {"below range", 0, 1, 10, 200, 5, 10, false},
+        {"inside range", 0, 1, 10, 200, 100, 100, true},
         // With inverted limits the bottom limit wins.
-        {"inverted limits", 1, 200, 10, 100, 200, false},
+        {"inverted limits", 0, 1, 200, 10, 100, 200, false},
         // Clipped down to the top, then back up to the bottom: still a clip.
-        {"inverted limits, raw at the bottom", 1, 200, 10, 200, 200, false},
+        {"inverted limits, raw at the bottom", 0, 1, 200, 10, 200, 200, false},
+        {"signed, stored bits of -56", 1, 0, 0, 0, 0xC8, 0xC8, true},
+        {"signed, top bits", 1, 0, 0, 0, 0xFF, 0xFF, true},
+        {"signed, minus two", 1, 0, 0, 0, RawValue(int64_t(-2)), 0xFE, true},
+        {"signed, bottom", 1, 0, 0, 0, RawValue(int64_t(-128)), 0x80, true},
+        {"signed, below the bottom", 1, 0, 0, 0, RawValue(int64_t(-200)), 0x80, false},
+        {"signed, far below the bottom", 1, 0, 0, 0, RawValue(kMin64), 0x80, false},
+        {"signed, wider than the cell", 1, 0, 0, 0, 0x1FF, 0x7F, false},
+        {"signed, far too wide", 1, 0, 0, 0, RawValue(kMax64), 0x7F, false},
+        {"signed, pre-scaled", 1, 1, 10, 200, 250, 200, false},
     };
     for (const auto& c : cases) {
         HostMap host(1, 0, 1);
+        host.psigned = c.psigned;
         host.prescale = c.prescale;
         host.prescalemin = c.low;
         host.prescalemax = c.high;
-        ParameterTable table;
-        CZRKData_Parameter& map = host.Describe(table);
-        host.SetCell(0, 0x42);
-        EXPECT_EQ(map.SetCellRawClipped(0, c.raw, false), c.notClipped) << c.name;
-        EXPECT_EQ(host.Cell(0), 0x42u) << c.name;
-        EXPECT_EQ(map.SetCellRawClipped(0, c.raw, true), c.notClipped) << c.name;
-        EXPECT_EQ(host.Cell(0), c.stored) << c.name;
-    }
-}
-
-// A raw value for a signed cell is its stored bits (as hexadecimal text gives them) or a
-// negative number (as decimal text gives it); beyond either it clips at the cell's own limits,
-// 0x80 (-128) and 0x7F (+127), not at 0xFF (-1).
-TEST(SetCellRawClipped, ClipsASignedCellAtItsLimits) {
-    const struct {
-        const char* name;
-        RawValue raw;
-        RawValue stored;
-        bool notClipped;
-    } cases[] = {
-        {"stored bits of -56", 0xC8, 0xC8, true},
-        {"top bits", 0xFF, 0xFF, true},
-        {"minus two", RawValue(int64_t(-2)), 0xFE, true},
-        {"bottom", RawValue(int64_t(-128)), 0x80, true},
-        {"below the bottom", RawValue(int64_t(-200)), 0x80, false},
-        {"far below the bottom", RawValue(std::numeric_limits<int64_t>::min()), 0x80, false},
-        {"wider than the cell", 0x1FF, 0x7F, false},
-        {"far too wide", RawValue(std::numeric_limits<int64_t>::max()), 0x7F, false},
-    };
-    for (const auto& c : cases) {
-        HostMap host(1, 0, 1);
-        host.psigned = 1;
         ParameterTable table;
         CZRKData_Parameter& map = host.Describe(table);
         host.SetCell(0, 0x42);
