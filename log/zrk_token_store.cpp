@@ -1,5 +1,7 @@
 #include "log/zrk_token_store.h"
 
+#include "log/varint.h"
+
 #include "platform/text_convert.h"
 
 #include <algorithm>
@@ -15,8 +17,7 @@ constexpr unsigned kWideBit = 0x08;
 constexpr unsigned kDeltaShift = 4;
 constexpr int64_t kMaxDirectDelta = 14;
 constexpr unsigned kDeltaEscape = 15;
-constexpr size_t kMaxVarintBytes = 10;
-constexpr size_t kMaxHeaderBytes = 1 + 3 * kMaxVarintBytes;
+constexpr size_t kMaxHeaderBytes = 1 + 3 * varint::kMaxBytes;
 
 bool IsDirectKind(int32_t kind) {
     return kind >= CZRKFileToken::TokenLine && kind <= CZRKFileToken::TokenListEnd;
@@ -27,25 +28,6 @@ uint64_t ZigZag(int64_t value) {
 }
 int64_t UnZigZag(uint64_t value) {
     return int64_t(value >> 1) ^ -int64_t(value & 1);
-}
-
-char* PutVarint(char* out, uint64_t value) {
-    while (value >= 0x80) {
-        *out++ = char(uint8_t(value) | 0x80);
-        value >>= 7;
-    }
-    *out++ = char(value);
-    return out;
-}
-
-const char* GetVarint(const char* in, uint64_t& value) {
-    value = 0;
-    for (unsigned shift = 0;; shift += 7) {
-        uint8_t byte = uint8_t(*in++);
-        value |= uint64_t(byte & 0x7F) << shift;
-        if (byte < 0x80)
-            return in;
-    }
 }
 
 bool FitsEightBits(std::u16string_view text) {
@@ -109,10 +91,10 @@ void CZRKTokenStore::AppendRecord(int32_t kind, int32_t line, const char* text, 
     char* out = start;
     *out++ = char(header);
     if (!IsDirectKind(kind))
-        out = PutVarint(out, ZigZag(kind));
+        out = varint::Put(out, ZigZag(kind));
     if (!directDelta)
-        out = PutVarint(out, ZigZag(delta));
-    out = PutVarint(out, length);
+        out = varint::Put(out, ZigZag(delta));
+    out = varint::Put(out, length);
     if (textBytes > 0)
         std::memcpy(out, text, textBytes);
     out += textBytes;
@@ -151,18 +133,18 @@ CZRKTokenStore::Decoded CZRKTokenStore::Decode(size_t chunk, size_t offset,
     entry.wide = (header & kWideBit) != 0;
     uint64_t value = header & kKindBits;
     if (value == kKindEscape) {
-        in = GetVarint(in, value);
+        in = varint::Get(in, value);
         value = uint64_t(UnZigZag(value));
     }
     entry.kind = int32_t(int64_t(value));
     int64_t delta = header >> kDeltaShift;
     if (unsigned(delta) == kDeltaEscape) {
-        in = GetVarint(in, value);
+        in = varint::Get(in, value);
         delta = UnZigZag(value);
     }
     entry.line = int32_t(int64_t(previousLine) + delta);
     uint64_t length = 0;
-    in = GetVarint(in, length);
+    in = varint::Get(in, length);
     size_t textBytes = entry.wide ? 2 * size_t(length) : size_t(length);
     entry.bytes = std::string_view(in, textBytes);
     return {entry, offset + size_t(in - start) + textBytes};
