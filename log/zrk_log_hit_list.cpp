@@ -42,7 +42,7 @@ float ReadLoggedNumber(std::string_view text) {
 class CZRKLogHitList::Cursor {
 public:
     Cursor(const CZRKLogHitList& list, const Entry& entry)
-        : m_list(list), m_chunk(entry.chunk), m_offset(entry.offset) {}
+        : m_list(list), m_at{entry.chunk, entry.offset} {}
 
     std::string_view RecordName() {
         std::string_view name;
@@ -52,43 +52,42 @@ public:
 
     // The next value of the record; false at its end.
     bool NextValue() {
-        if (m_offset == m_list.m_chunks[m_chunk].used) {
-            ++m_chunk;
-            m_offset = 0;
-        }
-        m_tagByte = m_list.m_chunks[m_chunk].data.get() + m_offset;
+        m_list.m_chunks.StepOverChunkEnd(m_at);
+        const char* tagByte = Here();
         uint64_t tag = 0;
-        const char* in = varint::Get(Here(), tag);
+        const char* in = varint::Get(tagByte, tag);
         if (tag == kEndTag)
             return false;
+        m_tagOffset = m_at.offset;
         m_field = (tag & kFieldBit) != 0;
-        uint64_t ref = tag >> 1;
-        if (ref == kInlineRef)
+        m_ref = tag >> 1;
+        if (m_ref == kInlineRef)
             in = GetText(in, m_name);
-        else
-            m_name = m_list.DictionaryName(ref);
-        m_ref = ref;
         Advance(GetText(in, m_value));
         return true;
     }
 
-    std::string_view Name() const { return m_name; }
+    std::string_view Name() const {
+        return m_ref == kInlineRef ? m_name : m_list.DictionaryName(m_ref);
+    }
     std::string_view ValueText() const { return m_value; }
     uint64_t Ref() const { return m_ref; }
     bool IsField() const { return m_field; }
-    // Marks the current value as one that went to a field; the list owns the bytes.
-    void MarkField() { *m_tagByte = char(uint8_t(*m_tagByte) | kFieldBit); }
+    // Marks the current value as one that went to a field.
+    void MarkField(CByteChunks& chunks) const {
+        char& tagByte = chunks.Data(m_at.chunk)[m_tagOffset];
+        tagByte = char(uint8_t(tagByte) | kFieldBit);
+    }
 
 private:
-    const char* Here() const { return m_list.m_chunks[m_chunk].data.get() + m_offset; }
+    const char* Here() const { return m_list.m_chunks.Data(m_at.chunk) + m_at.offset; }
     void Advance(const char* next) {
-        m_offset = size_t(next - m_list.m_chunks[m_chunk].data.get());
+        m_at.offset = size_t(next - m_list.m_chunks.Data(m_at.chunk));
     }
 
     const CZRKLogHitList& m_list;
-    size_t m_chunk;
-    size_t m_offset;
-    char* m_tagByte = nullptr;
+    CByteChunks::Position m_at;
+    size_t m_tagOffset = 0; // of the current value, in m_at's chunk
     std::string_view m_name;
     std::string_view m_value;
     uint64_t m_ref = 0;
@@ -117,8 +116,7 @@ CZRKLogHit CZRKLogHitList::Hit(size_t index) const {
 }
 
 void CZRKLogHitList::Clear() {
-    std::vector<Chunk>().swap(m_chunks);
-    m_nextChunkCapacity = kFirstChunkCapacity;
+    m_chunks.Clear();
     m_hits = {};
     m_committed = 0;
     m_imports = {};
@@ -126,16 +124,16 @@ void CZRKLogHitList::Clear() {
     m_recordOpen = false;
     m_nameIds = {};
     m_names = {};
+    m_nameViews = {};
     m_recentRefs = {};
 }
 
 size_t CZRKLogHitList::AllocatedBytes() const {
-    size_t bytes = m_chunks.capacity() * sizeof(Chunk) + m_hits.capacity() * sizeof(Entry) +
+    size_t bytes = m_chunks.AllocatedBytes() + m_hits.capacity() * sizeof(Entry) +
                    m_recentRefs.capacity() * sizeof(uint64_t);
-    for (const Chunk& chunk : m_chunks)
-        bytes += chunk.capacity;
     for (const std::string& name : m_names)
         bytes += sizeof(std::string) + name.capacity();
+    bytes += m_nameViews.capacity() * sizeof(std::string_view);
     // A node and a bucket of the map per name, roughly.
     bytes += m_nameIds.size() * (sizeof(std::string_view) + 4 * sizeof(void*));
     return bytes;
@@ -144,7 +142,7 @@ size_t CZRKLogHitList::AllocatedBytes() const {
 void CZRKLogHitList::BeginImport(std::u16string_view file) {
     AbandonImport();
     m_imports.push_back({std::u16string(file), {}, {}});
-    m_importMark = EndMark();
+    m_importMark = m_chunks.EndMark();
     m_importOpen = true;
 }
 
@@ -152,13 +150,14 @@ void CZRKLogHitList::BeginRecord(std::string_view name) {
     if (!m_importOpen)
         return;
     DropRecord();
-    m_recordMark = EndMark();
-    char* start = Reserve(varint::kMaxBytes + name.size());
+    m_recordMark = m_chunks.EndMark();
+    char* start = m_chunks.Reserve(varint::kMaxBytes + name.size());
+    const CByteChunks::Position at = m_chunks.Last();
     m_record = {};
-    m_record.chunk = uint32_t(m_chunks.size() - 1);
-    m_record.offset = uint32_t(m_chunks.back().used);
+    m_record.chunk = uint32_t(at.chunk);
+    m_record.offset = uint32_t(at.offset);
     m_record.import = uint32_t(m_imports.size() - 1);
-    m_chunks.back().used += size_t(PutText(start, name) - start);
+    m_chunks.Commit(PutText(start, name));
     m_recordValues = 0;
     m_recordOpen = true;
 }
@@ -168,19 +167,17 @@ void CZRKLogHitList::AddValue(std::string_view name, std::string_view value) {
         return;
     uint64_t ref = NameRef(name, m_recordValues++);
     size_t inlineBytes = ref == kInlineRef ? varint::kMaxBytes + name.size() : 0;
-    char* start = Reserve(2 * varint::kMaxBytes + inlineBytes + value.size());
-    char* out = varint::Put(start, ref << 1);
+    char* out = m_chunks.Reserve(2 * varint::kMaxBytes + inlineBytes + value.size());
+    out = varint::Put(out, ref << 1);
     if (ref == kInlineRef)
         out = PutText(out, name);
-    out = PutText(out, value);
-    m_chunks.back().used += size_t(out - start);
+    m_chunks.Commit(PutText(out, value));
 }
 
 void CZRKLogHitList::EndRecord() {
     if (!m_recordOpen)
         return;
-    char* start = Reserve(1);
-    m_chunks.back().used += size_t(varint::Put(start, kEndTag) - start);
+    m_chunks.Commit(varint::Put(m_chunks.Reserve(1), kEndTag));
     m_hits.push_back(m_record);
     m_recordOpen = false;
 }
@@ -188,7 +185,7 @@ void CZRKLogHitList::EndRecord() {
 void CZRKLogHitList::DropRecord() {
     if (!m_recordOpen)
         return;
-    RewindTo(m_recordMark);
+    m_chunks.RewindTo(m_recordMark);
     m_recordOpen = false;
 }
 
@@ -218,7 +215,7 @@ void CZRKLogHitList::ResolvePending(const FieldOfName& fieldOf) {
                 entry.y = number;
             else
                 entry.value = number;
-            cursor.MarkField();
+            cursor.MarkField(m_chunks);
         }
     }
 }
@@ -237,34 +234,11 @@ void CZRKLogHitList::AbandonImport() {
     if (!m_importOpen)
         return;
     m_recordOpen = false;
-    RewindTo(m_importMark);
+    m_chunks.RewindTo(m_importMark);
     m_hits.resize(m_committed);
     m_hits.shrink_to_fit();
     m_imports.pop_back();
     m_importOpen = false;
-}
-
-// Room for `bytes` at the end of the last chunk, starting a new chunk when it is full. An item
-// larger than a chunk gets a chunk of its own, so every item starts below kMaxChunkCapacity
-// and an entry's 32-bit offset always holds it.
-char* CZRKLogHitList::Reserve(size_t bytes) {
-    if (!m_chunks.empty() && m_chunks.back().capacity <= kMaxChunkCapacity &&
-        m_chunks.back().capacity - m_chunks.back().used >= bytes)
-        return m_chunks.back().data.get() + m_chunks.back().used;
-    size_t capacity = std::max(m_nextChunkCapacity, bytes);
-    m_nextChunkCapacity = std::min(m_nextChunkCapacity * 2, kMaxChunkCapacity);
-    m_chunks.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
-    return m_chunks.back().data.get();
-}
-
-CZRKLogHitList::Mark CZRKLogHitList::EndMark() const {
-    return {m_chunks.size(), m_chunks.empty() ? 0 : m_chunks.back().used};
-}
-
-void CZRKLogHitList::RewindTo(const Mark& mark) {
-    m_chunks.erase(m_chunks.begin() + ptrdiff_t(mark.chunks), m_chunks.end());
-    if (!m_chunks.empty())
-        m_chunks.back().used = mark.used;
 }
 
 uint64_t CZRKLogHitList::NameRef(std::string_view name, size_t position) {
@@ -278,6 +252,7 @@ uint64_t CZRKLogHitList::NameRef(std::string_view name, size_t position) {
         ref = kFirstDictionaryRef + found->second;
     } else if (name.size() <= kMaxNameBytes && m_names.size() < kMaxNames) {
         const std::string& stored = m_names.emplace_back(name);
+        m_nameViews.push_back(stored);
         m_nameIds.emplace(stored, uint32_t(m_names.size() - 1));
         ref = kFirstDictionaryRef + (m_names.size() - 1);
     }

@@ -15,20 +15,21 @@
 //   varint 0                  end of the record
 // The field bit marks a value that went to X, Y or the value and so is no auxiliary text. It is
 // set in place once the import's roles are known; it lies in the tag's first byte, so setting
-// it never changes the tag's length. Items never straddle chunks and chunks never move.
+// it never changes the tag's length. Items never straddle chunks (CByteChunks), and an item
+// starts below a chunk's largest size, so an entry's 32-bit offset always holds it.
 //
 // Building, one import at a time: BeginImport; per record BeginRecord, AddValue... and then
 // EndRecord (kept) or DropRecord; then ResolvePending and CommitImport, or AbandonImport, which
 // forgets everything since BeginImport.
 #pragma once
 
+#include "log/byte_chunks.h"
 #include "log/zrk_log_hit.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -84,16 +85,6 @@ public:
     static constexpr size_t kMaxNames = 65536;
 
 private:
-    struct Chunk {
-        std::unique_ptr<char[]> data;
-        size_t used = 0;
-        size_t capacity = 0;
-    };
-    // The end of the stored bytes at some moment: the chunk count and the last chunk's use.
-    struct Mark {
-        size_t chunks = 0;
-        size_t used = 0;
-    };
     struct Entry {
         uint32_t chunk = 0;
         uint32_t offset = 0; // of the record's name
@@ -110,35 +101,30 @@ private:
     // Reads a record's items in order across chunks.
     class Cursor;
 
-    char* Reserve(size_t bytes);
-    Mark EndMark() const;
-    void RewindTo(const Mark& mark);
     uint64_t NameRef(std::string_view name, size_t position);
-    std::string_view DictionaryName(uint64_t ref) const { return m_names[size_t(ref - 2)]; }
+    std::string_view DictionaryName(uint64_t ref) const { return m_nameViews[size_t(ref - 2)]; }
 
-    std::vector<Chunk> m_chunks;
-    size_t m_nextChunkCapacity = kFirstChunkCapacity;
+    CByteChunks m_chunks{64 * 1024, 1024 * 1024};
     std::vector<Entry> m_hits;
     size_t m_committed = 0;
     std::vector<Import> m_imports;
 
     bool m_importOpen = false;
-    Mark m_importMark;
+    CByteChunks::Mark m_importMark;
     bool m_recordOpen = false;
-    Mark m_recordMark;
+    CByteChunks::Mark m_recordMark;
     Entry m_record;
     size_t m_recordValues = 0;
 
     // Dictionary of value names. The deque keeps each string where it is, so the map's keys
     // (views into the strings) stay valid.
     std::deque<std::string> m_names;
+    std::vector<std::string_view> m_nameViews; // by id, for a lookup without the deque's steps
     std::unordered_map<std::string_view, uint32_t> m_nameIds;
     // The name ref used at each value position of the last record: records of a log name their
     // values in the same order, so this finds a name without hashing it.
     std::vector<uint64_t> m_recentRefs;
 
-    static constexpr size_t kFirstChunkCapacity = 64 * 1024;
-    static constexpr size_t kMaxChunkCapacity = 1024 * 1024;
     static constexpr size_t kMaxRecentPositions = 4096;
 };
 

@@ -105,6 +105,9 @@ void CZRKLogReader::OnToken(int32_t kind, int32_t, std::string_view text) {
 }
 
 void CZRKLogReader::HeaderValue(std::string_view key, std::string_view value) {
+    // Most keys are record values: one look at the first letter passes them by.
+    if (key[0] != 'S' && key[0] != 'M' && key[0] != 'A' && key[0] != 'P')
+        return;
     if (key == "Start Date") {
         m_header.date = value;
     } else if (key == "Start Time") {
@@ -152,9 +155,9 @@ bool CZRKLogReader::Finish(const LogRoleNames& names) {
     bool yMatched = false;
     m_roles.assign(count, kRoleOther);
     for (size_t i = 0; i < count; ++i) {
-        auto [pclass, name] = parameters[i];
-        auto is = [&](const char16_t* c, const char16_t* n) {
-            return SameText(pclass, c) && SameText(name, n);
+        const ClassAndName& parameter = parameters[i];
+        auto is = [&parameter](const char16_t* pclass, const char16_t* name) {
+            return SameText(parameter.pclass, pclass) && SameText(parameter.name, name);
         };
         if (is(names.mapClass, names.mapTitle))
             m_roles[i] = kRoleMap;

@@ -78,9 +78,11 @@ void CZRKTokenStore::Append(int32_t kind, int32_t line, std::u16string_view text
 void CZRKTokenStore::AppendRecord(int32_t kind, int32_t line, const char* text, size_t length,
                                   bool wide) {
     size_t textBytes = wide ? 2 * length : length;
-    char* start = Reserve(kMaxHeaderBytes + textBytes);
-    if (m_count % kCheckpointStride == 0)
-        m_checkpoints.push_back({m_chunks.size() - 1, m_chunks.back().used, m_lastLine});
+    char* start = m_chunks.Reserve(kMaxHeaderBytes + textBytes);
+    if (m_count % kCheckpointStride == 0) {
+        CByteChunks::Position at = m_chunks.Last();
+        m_checkpoints.push_back({at.chunk, at.offset, m_lastLine});
+    }
 
     int64_t delta = int64_t(line) - int64_t(m_lastLine);
     bool directDelta = delta >= 0 && delta <= kMaxDirectDelta;
@@ -99,34 +101,22 @@ void CZRKTokenStore::AppendRecord(int32_t kind, int32_t line, const char* text, 
         std::memcpy(out, text, textBytes);
     out += textBytes;
 
-    m_chunks.back().used += size_t(out - start);
+    m_chunks.Commit(out);
     m_lastLine = line;
     ++m_count;
 }
 
-// Room for `bytes` at the end of the last chunk, starting a new chunk when the last one is full.
-char* CZRKTokenStore::Reserve(size_t bytes) {
-    if (!m_chunks.empty() && m_chunks.back().capacity - m_chunks.back().used >= bytes)
-        return m_chunks.back().data.get() + m_chunks.back().used;
-    size_t capacity = std::max(m_nextChunkCapacity, bytes);
-    m_nextChunkCapacity = std::min(m_nextChunkCapacity * 2, kMaxChunkCapacity);
-    m_chunks.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
-    return m_chunks.back().data.get();
-}
-
 void CZRKTokenStore::Clear() {
-    m_chunks.clear();
-    m_chunks.shrink_to_fit();
+    m_chunks.Clear();
     m_checkpoints.clear();
     m_checkpoints.shrink_to_fit();
     m_count = 0;
     m_lastLine = 0;
-    m_nextChunkCapacity = kFirstChunkCapacity;
 }
 
 CZRKTokenStore::Decoded CZRKTokenStore::Decode(size_t chunk, size_t offset,
                                                int32_t previousLine) const {
-    const char* in = m_chunks[chunk].data.get() + offset;
+    const char* in = m_chunks.Data(chunk) + offset;
     const char* start = in;
     unsigned header = uint8_t(*in++);
     Entry entry;
@@ -175,11 +165,7 @@ CZRKTokenStore::Iterator CZRKTokenStore::end() const {
 }
 
 size_t CZRKTokenStore::AllocatedBytes() const {
-    size_t bytes =
-        m_chunks.capacity() * sizeof(Chunk) + m_checkpoints.capacity() * sizeof(Checkpoint);
-    for (const Chunk& chunk : m_chunks)
-        bytes += chunk.capacity;
-    return bytes;
+    return m_chunks.AllocatedBytes() + m_checkpoints.capacity() * sizeof(Checkpoint);
 }
 
 CZRKTokenStore::Iterator::Iterator(const CZRKTokenStore* store, size_t index, size_t chunk,
@@ -200,11 +186,10 @@ void CZRKTokenStore::Iterator::Load() {
 CZRKTokenStore::Iterator& CZRKTokenStore::Iterator::operator++() {
     ++m_index;
     m_previousLine = m_entry.line;
-    m_offset = m_nextOffset;
-    if (m_offset == m_store->m_chunks[m_chunk].used) {
-        ++m_chunk;
-        m_offset = 0;
-    }
+    CByteChunks::Position next{m_chunk, m_nextOffset};
+    m_store->m_chunks.StepOverChunkEnd(next);
+    m_chunk = next.chunk;
+    m_offset = next.offset;
     Load();
     return *this;
 }

@@ -6,8 +6,8 @@
 #include "sheet_test_support.h"
 
 #include "tests/log/log_test_support.h"
+#include "tests/support/recording_display_events.h"
 
-#include "control/zrk_interfaces.h"
 #include "resources/log_file_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -23,27 +23,6 @@ namespace {
 
 namespace DialogResult = platform::DialogResult;
 namespace MessageBoxStyle = platform::MessageBoxStyle;
-
-struct RecordingEvents : IZRKDisplayOUT1 {
-    HRESULT QueryInterface(platform::REFIID, void**) override { return 0; }
-    platform::ULONG AddRef() override { return 1; }
-    platform::ULONG Release() override { return 1; }
-    HRESULT FireUnusedLeftButtonDown(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedLeftButtonUp(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedRightButtonDown(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedRightButtonUp(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedChar(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedKeyDown(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedKeyUp(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireDataChanged(int32_t changed) override {
-        dataChanged.push_back(changed);
-        return 0;
-    }
-    HRESULT FireCellAltered(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireIndexAltered(int32_t, int32_t) override { return 0; }
-    HRESULT FireFormatAltered(int16_t, int32_t, int32_t, float) override { return 0; }
-    std::vector<int32_t> dataChanged;
-};
 
 // Cells and flag words of a map between guard words.
 class GuardedBuffers {
@@ -116,7 +95,7 @@ protected:
 
     SheetFixture f;
     GuardedBuffers buffers;
-    RecordingEvents events;
+    RecordingDisplayEvents events;
     std::vector<std::unique_ptr<TempFile>> files;
 };
 
@@ -358,6 +337,32 @@ TEST_F(LogImport, CancellingTheProgressAbandonsTheImportBeforeAnyWrite) {
 
     f.site.CancelProgressAtStep(0);
     EXPECT_TRUE(f.sheet.ImportLogFile(files.back()->Utf16Path()));
+}
+
+// A backend runs its event loop while the progress shows; a host that imports again from an
+// event handler then is refused, and the running import goes on unharmed.
+TEST_F(LogImport, NoImportRunsInsideAnotherOne) {
+    struct ReenteringSite : platform::ScriptedControlSite {
+        bool StepProgress(uint64_t done, uint64_t total) override {
+            if (sheet && path) {
+                nestedResults.push_back(sheet->ImportLogFile(*path));
+                nestedResults.push_back(sheet->LoadLogFile(*path));
+            }
+            return ScriptedControlSite::StepProgress(done, total);
+        }
+        CZRKSpreadSheet* sheet = nullptr;
+        const std::u16string* path = nullptr;
+        std::vector<bool> nestedResults;
+    } site;
+    const std::u16string path = Write("outer.log", kHeader + Record("r", 35, 20, 25));
+    site.sheet = &f.sheet;
+    site.path = &path;
+    f.owner.site = &site;
+    ASSERT_TRUE(f.sheet.ImportLogFile(path));
+    EXPECT_EQ(site.nestedResults, (std::vector<bool>{false, false}));
+    EXPECT_EQ(f.sheet.HitList().Count(), 1u);
+    EXPECT_NEAR(Value(4, 2), 25.0f, 0.001f);
+    EXPECT_EQ(events.dataChanged.size(), 1u);
 }
 
 TEST_F(LogImport, WithoutAWindowImportsWithoutProgressOrDialogs) {
