@@ -105,24 +105,34 @@ void CZRKLogReader::OnToken(int32_t kind, int32_t, std::string_view text) {
 }
 
 void CZRKLogReader::HeaderValue(std::string_view key, std::string_view value) {
-    // Most keys are record values: one look at the first letter passes them by.
-    if (key[0] != 'S' && key[0] != 'M' && key[0] != 'A' && key[0] != 'P')
-        return;
-    if (key == "Start Date") {
-        m_header.date = value;
-    } else if (key == "Start Time") {
-        m_header.time = value;
-    } else if (key == "Mapping Parameters") {
-        m_header.mappingCount = ReadCount(value);
-    } else if (key == "Auxillary Parameters") {
-        m_header.auxiliaryCount = ReadCount(value);
-    } else if (key == "Parameter") {
-        // Stored only once m is known and while fewer than m are stored: "Parameter" lines
-        // before "Mapping Parameters", and those beyond the m-th, are dropped.
-        size_t wanted =
-            size_t(std::clamp<int>(m_header.mappingCount, 0, int(kMaxMappingParameters)));
-        if (m_header.parameters.size() < wanted)
-            m_header.parameters.emplace_back(value);
+    // Most keys are record values; their length passes them by.
+    switch (key.size()) {
+    case 9:
+        if (key == "Parameter") {
+            // Stored only once m is known and while fewer than m are stored: "Parameter" lines
+            // before "Mapping Parameters", and those beyond the m-th, are dropped.
+            size_t wanted =
+                size_t(std::clamp<int>(m_header.mappingCount, 0, int(kMaxMappingParameters)));
+            if (m_header.parameters.size() < wanted)
+                m_header.parameters.emplace_back(value);
+        }
+        break;
+    case 10:
+        if (key == "Start Date")
+            m_header.date = value;
+        else if (key == "Start Time")
+            m_header.time = value;
+        break;
+    case 18:
+        if (key == "Mapping Parameters")
+            m_header.mappingCount = ReadCount(value);
+        break;
+    case 20:
+        if (key == "Auxillary Parameters")
+            m_header.auxiliaryCount = ReadCount(value);
+        break;
+    default:
+        break;
     }
 }
 

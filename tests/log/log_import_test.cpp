@@ -37,15 +37,7 @@ const LogRoleNames kMap2D{u"MAP",   u"Torque demand", u"LOG",  u"Torque", u"AXIS
 const LogRoleNames kMap1D{u"MAP",   u"Torque demand", u"LOG",  u"Torque", u"AXIS",
                           u"Speed", nullptr,          nullptr, false};
 
-const std::string kHeader2D = "Description = test\r\n"
-                              "Start Date = 12/01/2000\r\n"
-                              "Start Time = 10:30:00\r\n"
-                              "Mapping Parameters = 3\r\n"
-                              "Auxillary Parameters = 1\r\n"
-                              "Parameter = LOG|Torque\r\n"
-                              "Parameter = AXIS|Speed\r\n"
-                              "Parameter = AXIS|Load\r\n"
-                              "Parameter = ECU|Lambda\r\n";
+const std::string& kHeader2D = kTwoAxisLogHeader;
 
 ReferenceImport Load(const std::string& text, const LogRoleNames& names = kMap2D) {
     TempFile file("reader.log", text);

@@ -99,16 +99,7 @@ protected:
     std::vector<std::unique_ptr<TempFile>> files;
 };
 
-const std::string kHeader = "Description = test log\r\n"
-                            "Start Date = 12/01/2000\r\n"
-                            "Start Time = 10:30:00\r\n"
-                            "Mapping Parameters = 3\r\n"
-                            "Auxillary Parameters = 1\r\n"
-                            "Parameter = LOG|Torque\r\n"
-                            "Parameter = AXIS|Speed\r\n"
-                            "Parameter = AXIS|Load\r\n"
-                            "Parameter = ECU|Lambda\r\n"
-                            "[Data]\r\n";
+const std::string kHeader = kTwoAxisLogHeader + "[Data]\r\n";
 
 std::string Record(const std::string& name, double speed, double load, double torque) {
     return "[" + name + "]\r\nSpeed = " + std::to_string(speed) +
