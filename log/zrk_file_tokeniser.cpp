@@ -128,7 +128,8 @@ auto StoreInto(CZRKTokenStore& store) {
 
 // Reads the open file block by block into `reader`; after each block `more(bytesRead)` says
 // whether to go on.
-template <typename More> void ReadBlocks(CLogFile& file, CLogLineReader& reader, More more) {
+template <typename Reader, typename More>
+void ReadBlocks(CLogFile& file, Reader& reader, More more) {
     // Our own block is the only buffer: the file is read without stdio.
     auto block = std::make_unique_for_overwrite<char[]>(CZRKFileTokeniser::kReadBlockSize);
     uint64_t total = 0;

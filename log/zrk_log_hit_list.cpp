@@ -31,6 +31,26 @@ const char* GetText(const char* in, std::string_view& text) {
     return in + length;
 }
 
+// Equality of two names without a library call: a name is a dozen bytes or so, and every logged
+// value's name is compared once.
+bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        uint64_t x = 0;
+        uint64_t y = 0;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // A logged value as _wtof reads it, narrowed to an engineering value (never infinite or NaN).
 float ReadLoggedNumber(std::string_view text) {
     return platform::NarrowToFloat(platform::wtof(platform::Widen(text)));
@@ -244,7 +264,7 @@ void CZRKLogHitList::AbandonImport() {
 uint64_t CZRKLogHitList::NameRef(std::string_view name, size_t position) {
     if (position < m_recentRefs.size()) {
         uint64_t recent = m_recentRefs[position];
-        if (recent >= kFirstDictionaryRef && DictionaryName(recent) == name)
+        if (recent >= kFirstDictionaryRef && SameBytes(DictionaryName(recent), name))
             return recent;
     }
     uint64_t ref = kInlineRef;
