@@ -20,9 +20,11 @@ constexpr int32_t kIgnore = 5;
 constexpr int32_t kTryAgain = 10;
 constexpr int32_t kContinue = 11;
 
+// Each button has its original text; where Qt has a standard button for it, that gives its
+// role and place.
 struct ButtonSpec {
     QMessageBox::StandardButton standard = QMessageBox::NoButton;
-    const char* text = nullptr; // a button Qt has no standard for
+    const char* text = nullptr;
     QMessageBox::ButtonRole role = QMessageBox::InvalidRole;
     int32_t answer = 0;
 };
@@ -34,27 +36,39 @@ struct ButtonSet {
     int unanswered = -1; // the answer of a box closed from outside, when there is no Escape
 };
 
-ButtonSpec Standard(QMessageBox::StandardButton button, int32_t answer) {
-    return {button, nullptr, QMessageBox::InvalidRole, answer};
+ButtonSpec Standard(QMessageBox::StandardButton button, const char* text, int32_t answer) {
+    return {button, text, QMessageBox::InvalidRole, answer};
 }
 
 const ButtonSet& SetOf(uint32_t style) {
     using B = QMessageBox;
     static const std::array<ButtonSet, 7> kSets{{
-        {{Standard(B::Ok, DialogResult::Ok)}, 1, 0, 0},
-        {{Standard(B::Ok, DialogResult::Ok), Standard(B::Cancel, DialogResult::Cancel)}, 2, 1, 1},
-        {{Standard(B::Abort, kAbort), Standard(B::Retry, kRetry), Standard(B::Ignore, kIgnore)},
+        {{Standard(B::Ok, "OK", DialogResult::Ok)}, 1, 0, 0},
+        {{Standard(B::Ok, "OK", DialogResult::Ok),
+          Standard(B::Cancel, "Cancel", DialogResult::Cancel)},
+         2,
+         1,
+         1},
+        {{Standard(B::Abort, "&Abort", kAbort), Standard(B::Retry, "&Retry", kRetry),
+          Standard(B::Ignore, "&Ignore", kIgnore)},
          3,
          -1,
          0},
-        {{Standard(B::Yes, DialogResult::Yes), Standard(B::No, DialogResult::No),
-          Standard(B::Cancel, DialogResult::Cancel)},
+        {{Standard(B::Yes, "&Yes", DialogResult::Yes), Standard(B::No, "&No", DialogResult::No),
+          Standard(B::Cancel, "Cancel", DialogResult::Cancel)},
          3,
          2,
          2},
-        {{Standard(B::Yes, DialogResult::Yes), Standard(B::No, DialogResult::No)}, 2, -1, 1},
-        {{Standard(B::Retry, kRetry), Standard(B::Cancel, DialogResult::Cancel)}, 2, 1, 1},
-        {{Standard(B::Cancel, DialogResult::Cancel),
+        {{Standard(B::Yes, "&Yes", DialogResult::Yes), Standard(B::No, "&No", DialogResult::No)},
+         2,
+         -1,
+         1},
+        {{Standard(B::Retry, "&Retry", kRetry),
+          Standard(B::Cancel, "Cancel", DialogResult::Cancel)},
+         2,
+         1,
+         1},
+        {{Standard(B::Cancel, "Cancel", DialogResult::Cancel),
           ButtonSpec{B::NoButton, "&Try Again", B::ActionRole, kTryAgain},
           ButtonSpec{B::NoButton, "&Continue", B::AcceptRole, kContinue}},
          3,
@@ -94,8 +108,10 @@ QtMessageBox::QtMessageBox(QWidget* owner, std::u16string_view text, std::u16str
     const ButtonSet& set = SetOf(style);
     for (int i = 0; i < set.count; ++i) {
         const ButtonSpec& spec = set.buttons[size_t(i)];
-        QAbstractButton* button = spec.text ? addButton(QString::fromUtf8(spec.text), spec.role)
-                                            : addButton(spec.standard);
+        QAbstractButton* button = spec.standard != QMessageBox::NoButton
+                                      ? addButton(spec.standard)
+                                      : addButton(QString(), spec.role);
+        button->setText(QString::fromUtf8(spec.text));
         m_answers.emplace_back(button, spec.answer);
     }
     size_t byDefault = (style & kDefaultButtonMask) >> 8;
