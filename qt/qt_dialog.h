@@ -5,8 +5,8 @@
 // unit is a quarter and one vertical unit an eighth of the template font's base units: the
 // average character width ((width of "A".."Z" "a".."z" / 26 + 1) / 2) and the line height.
 // x, y, width and height each convert with MulDiv rounding. "MS Sans Serif" and "MS Shell Dlg"
-// templates use the Arial metrics (Liberation Sans, as the drawing backend), which gives the
-// original's 6 × 13 base units at 8 points.
+// templates are drawn and measured in Arial (Liberation Sans, as the drawing backend); at
+// 8 points that gives base units of 6 × 12 pixels.
 //
 // Items: static texts (word-wrapped, '&' shown as the original shows a mnemonic), group boxes
 // (beneath the items they frame), edit fields, read-only multi-line texts, push buttons (the

@@ -49,9 +49,25 @@ private:
             CloseEverything();
             return;
         }
-        QWidget* top = Top();
-        if (top && m_next < m_steps.size() && m_steps[m_next](top))
-            ++m_next;
+        if (m_stepRunning || m_next >= m_steps.size() || !Top())
+            return;
+        // The step runs from the event loop, not from this tick: a step that opens another
+        // modal window blocks in its loop, and the ticks must go on meanwhile.
+        m_stepRunning = true;
+        QMetaObject::invokeMethod(
+            &m_timer,
+            [this] {
+                m_stepRunning = false;
+                QWidget* top = Top();
+                if (!top || m_next >= m_steps.size())
+                    return;
+                // Counted as done while it runs: if it opens a modal window, the next step
+                // acts on that one.
+                const size_t step = m_next++;
+                if (!m_steps[step](top) && m_next == step + 1)
+                    m_next = step;
+            },
+            Qt::QueuedConnection);
     }
 
     void CloseEverything() {
@@ -70,6 +86,7 @@ private:
     std::chrono::milliseconds m_limit;
     size_t m_next = 0;
     bool m_timedOut = false;
+    bool m_stepRunning = false;
     QElapsedTimer m_clock;
     QTimer m_timer;
 };

@@ -6,6 +6,8 @@
 #include "qt/qt_keys.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace platform::test {
 namespace {
@@ -67,7 +69,6 @@ TEST_F(WindowFixture, EachKeyOfTheKeyMapArrivesWithItsCodeAndModifiers) {
         {Qt::Key_Up, shift, Key::Up, " shift"},
         {Qt::Key_Right, shift, Key::Right, " shift"},
         {Qt::Key_Down, none, Key::Down, ""},
-        {Qt::Key_Tab, none, Key::Tab, ""},
     };
     for (const auto& c : cases) {
         handler.log.clear();
@@ -78,6 +79,37 @@ TEST_F(WindowFixture, EachKeyOfTheKeyMapArrivesWithItsCodeAndModifiers) {
         EXPECT_EQ(handler.Entries("up " + std::to_string(c.code)).size(), 1u) << c.code;
         EXPECT_EQ(window->focusWidget(), window.get()) << "the key moved the focus: " << c.code;
     }
+}
+
+TEST(QtControlWindowKeys, TabStaysWithTheWindowBesideOtherWidgets) {
+    RecordingWindowHandler handler;
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* before = new QLineEdit(&host);
+    auto* window = new QtControlWindow(&host, handler);
+    auto* after = new QLineEdit(&host);
+    handler.site = &window->Site();
+    layout->addWidget(before);
+    layout->addWidget(window);
+    layout->addWidget(after);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    window->setFocus();
+    ASSERT_TRUE(window->hasFocus());
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(window->hasFocus());
+    EXPECT_EQ(handler.Entries("down"), (Log{"down 9", "down 16 shift", "down 9 shift"}));
+    EXPECT_EQ(handler.Entries("char"), (Log{"char 9", "char 9"}));
+
+    // The host's focus chain reaches the window, and a click gives it the focus.
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(window->hasFocus());
+    after->setFocus();
+    QTest::mouseClick(window, Qt::LeftButton);
+    EXPECT_TRUE(window->hasFocus());
 }
 
 TEST_F(WindowFixture, ModifierKeysArriveAsKeysAndCountWhileHeld) {

@@ -128,8 +128,8 @@ QStringList ButtonTexts(QMessageBox* box, const QStringList& order) {
 
 TEST_F(WindowFixture, MessageBoxesHaveTheButtonsIconAndDefaultOfTheirStyle) {
     using S = QMessageBox;
-    const QStringList all{"OK",  "Cancel", "&Abort",     "&Retry",   "&Ignore",
-                          "&Yes", "&No",     "&Try Again", "&Continue"};
+    const QStringList all{"OK",   "Cancel", "&Abort",     "&Retry",   "&Ignore",
+                          "&Yes", "&No",    "&Try Again", "&Continue"};
     const BoxCase cases[] = {
         {MessageBoxStyle::Ok, {"OK"}, "OK", S::NoIcon},
         {MessageBoxStyle::OkCancel | MessageBoxStyle::IconWarning,
