@@ -20,6 +20,16 @@ namespace {
 
 constexpr int32_t kShortestTimer = 10; // milliseconds, the original platform's minimum
 
+// Takes the entry of `key` out of `widgets`; null when there is none.
+template <typename Map, typename Key> typename Map::mapped_type Take(Map& widgets, const Key& key) {
+    auto it = widgets.find(key);
+    if (it == widgets.end())
+        return {};
+    typename Map::mapped_type widget = it->second;
+    widgets.erase(it);
+    return widget;
+}
+
 // Takes a child widget out of service: gone for the control now, deleted once the event being
 // handled (possibly one of its own) is over.
 template <typename Widget> void Retire(QPointer<Widget> widget, QWidget& focusHeir) {
@@ -165,11 +175,7 @@ void QtControlSite::FocusEditBox(int32_t id) {
 }
 
 void QtControlSite::DestroyEditBox(int32_t id) {
-    auto it = m_editBoxes.find(id);
-    if (it == m_editBoxes.end())
-        return;
-    QPointer<QtEditBox> box = it->second;
-    m_editBoxes.erase(it);
+    QPointer<QtEditBox> box = Take(m_editBoxes, id);
     if (box)
         box->StopForwarding(); // its loss of focus is no Enter now
     Retire(box, m_window);
@@ -204,11 +210,7 @@ void QtControlSite::EnableScrollBar(ScrollBarKind kind, bool enabled) {
 }
 
 void QtControlSite::DestroyScrollBar(ScrollBarKind kind) {
-    auto it = m_scrollBars.find(kind);
-    if (it == m_scrollBars.end())
-        return;
-    QPointer<QtScrollBar> bar = it->second;
-    m_scrollBars.erase(it);
+    QPointer<QtScrollBar> bar = Take(m_scrollBars, kind);
     if (bar)
         bar->StopNotifying();
     Retire(bar, m_window);

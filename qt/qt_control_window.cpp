@@ -205,28 +205,24 @@ void QtControlWindow::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
+void QtControlWindow::DeliverButton(const QMouseEvent& event, MouseEvent left, MouseEvent right) {
+    const Point at = ToPoint(event.position().toPoint());
+    if (event.button() == Qt::LeftButton)
+        m_handler.OnMouse(left, at);
+    else if (event.button() == Qt::RightButton)
+        m_handler.OnMouse(right, at);
+}
+
 void QtControlWindow::mousePressEvent(QMouseEvent* event) {
-    const Point at = ToPoint(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        m_handler.OnMouse(MouseEvent::LeftDown, at);
-    else if (event->button() == Qt::RightButton)
-        m_handler.OnMouse(MouseEvent::RightDown, at);
+    DeliverButton(*event, MouseEvent::LeftDown, MouseEvent::RightDown);
 }
 
 void QtControlWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const Point at = ToPoint(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        m_handler.OnMouse(MouseEvent::LeftUp, at);
-    else if (event->button() == Qt::RightButton)
-        m_handler.OnMouse(MouseEvent::RightUp, at);
+    DeliverButton(*event, MouseEvent::LeftUp, MouseEvent::RightUp);
 }
 
 void QtControlWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    const Point at = ToPoint(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        m_handler.OnMouse(MouseEvent::LeftDoubleClick, at);
-    else if (event->button() == Qt::RightButton)
-        m_handler.OnMouse(MouseEvent::RightDown, at);
+    DeliverButton(*event, MouseEvent::LeftDoubleClick, MouseEvent::RightDown);
 }
 
 void QtControlWindow::mouseMoveEvent(QMouseEvent* event) {

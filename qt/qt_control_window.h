@@ -20,7 +20,9 @@
 // shortcuts first, as a host's accelerators did.
 //
 // Mouse: left and right button down and up, left double click (in place of the second down;
-// a right double click comes as a right button down), and moves with or without a button. The
+// a right double click comes as a right button down), and moves with or without a button; a
+// drag keeps reporting to the window outside it until the button is released. The window has
+// no non-client area, so the non-client mouse events never occur. The
 // pointer shape set during a move holds until the next move, which starts from the arrow again
 // (the original window class's cursor); a shape set outside a move holds until then too.
 //
@@ -86,6 +88,7 @@ protected:
 
 private:
     void PaintSurface();
+    void DeliverButton(const QMouseEvent& event, MouseEvent left, MouseEvent right);
     void ShowPointerShape(PointerShape shape);
     static bool ClaimsKey(const QKeyEvent& event);
 
