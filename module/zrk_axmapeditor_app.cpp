@@ -46,8 +46,8 @@ std::optional<std::string> ModulePath() {
 
 std::optional<std::string> TypeLibEntryText(const std::string& modulePath) {
     return registry::FormatValues({
-        {"Version", std::to_string(kTypeLibMajorVersion) + '.' +
-                        std::to_string(kTypeLibMinorVersion)},
+        {"Version",
+         std::to_string(kTypeLibMajorVersion) + '.' + std::to_string(kTypeLibMinorVersion)},
         {"HelpString", "ZRKAXMapEditor ActiveX Control module"},
         {"HelpFile", "ZRKAXMapEditor.hlp"},
         {"Module", modulePath},
@@ -69,8 +69,8 @@ CZRKAXMapEditorApp::CZRKAXMapEditorApp()
                              Utf8(LoadModuleString(kPropertyPageTypeNameString)), false},
                             &CZRKAXMapEditorPropPage::Create) {}
 
-HRESULT CZRKAXMapEditorApp::GetClassObject(const platform::CLSID& clsid,
-                                           const platform::IID& iid, void** object) {
+HRESULT CZRKAXMapEditorApp::GetClassObject(const platform::CLSID& clsid, const platform::IID& iid,
+                                           void** object) {
     if (object == nullptr)
         return platform::E_POINTER;
     *object = nullptr;
@@ -81,8 +81,8 @@ HRESULT CZRKAXMapEditorApp::GetClassObject(const platform::CLSID& clsid,
 }
 
 HRESULT CZRKAXMapEditorApp::CanUnloadNow() const {
-    const bool inUse = m_uses.load(std::memory_order_relaxed) > 0 ||
-                       m_locks.load(std::memory_order_relaxed) > 0;
+    const bool inUse =
+        m_uses.load(std::memory_order_relaxed) > 0 || m_locks.load(std::memory_order_relaxed) > 0;
     return inUse ? platform::S_FALSE : platform::S_OK;
 }
 

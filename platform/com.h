@@ -32,7 +32,7 @@ constexpr HRESULT REGDB_E_CLASSNOTREG = int32_t(0x80040154u);  // no registry en
 constexpr HRESULT CO_E_CLASSSTRING = int32_t(0x800401F3u);     // neither a CLSID nor a ProgID
 constexpr HRESULT CO_E_DLLNOTFOUND = int32_t(0x800401F8u);     // the module file is missing
 constexpr HRESULT CO_E_ERRORINDLL = int32_t(0x800401F9u);      // the module cannot be loaded
-constexpr HRESULT E_PROC_NOT_FOUND = int32_t(0x8007007Fu); // an entry point is missing
+constexpr HRESULT E_PROC_NOT_FOUND = int32_t(0x8007007Fu);     // an entry point is missing
 
 constexpr bool Succeeded(HRESULT hr) {
     return hr >= 0;

@@ -27,8 +27,8 @@ platform::DialogTemplate LoadAboutBoxTemplate() {
     dialog.size = {234, 47};
     dialog.items = {
         DialogItem::Make(-1, DialogItemKind::Icon, u"", 10, 10, 21, 20),
-        DialogItem::Make(-1, DialogItemKind::Label, u"ZRKAXMapEditor Control, Version 2.0", 40,
-                         10, 130, 8),
+        DialogItem::Make(-1, DialogItemKind::Label, u"ZRKAXMapEditor Control, Version 2.0", 40, 10,
+                         130, 8),
         DialogItem::Make(-1, DialogItemKind::Label, u"2D/3D Engine map viewer/editor.", 40, 25, 130,
                          8),
         DialogItem::Make(platform::DialogResult::Ok, DialogItemKind::DefaultButton, u"OK", 177, 7,

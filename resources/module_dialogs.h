@@ -13,8 +13,8 @@ constexpr int32_t kAboutBoxDialogId = 100;
 constexpr int32_t kPropertyPageDialogId = 200;
 
 // String resources.
-constexpr int32_t kControlTypeNameString = 1;      // "ZRKAXMapEditor Control"
-constexpr int32_t kPropertyPageTypeNameString = 2; // "ZRKAXMapEditor Property Page"
+constexpr int32_t kControlTypeNameString = 1;       // "ZRKAXMapEditor Control"
+constexpr int32_t kPropertyPageTypeNameString = 2;  // "ZRKAXMapEditor Property Page"
 constexpr int32_t kPropertyPageCaptionString = 200; // "General"
 // The string of that id; empty for an id the module does not have.
 std::u16string LoadModuleString(int32_t id);

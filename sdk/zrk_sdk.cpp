@@ -58,11 +58,10 @@ public:
                 const char* why = ::dlerror();
                 return Fail(platform::CO_E_ERRORINDLL, why ? why : resolved);
             }
-            LoadedModule loaded{handle,
-                                reinterpret_cast<DllGetClassObjectFunction>(
-                                    ::dlsym(handle, "DllGetClassObject")),
-                                reinterpret_cast<DllCanUnloadNowFunction>(
-                                    ::dlsym(handle, "DllCanUnloadNow"))};
+            LoadedModule loaded{
+                handle,
+                reinterpret_cast<DllGetClassObjectFunction>(::dlsym(handle, "DllGetClassObject")),
+                reinterpret_cast<DllCanUnloadNowFunction>(::dlsym(handle, "DllCanUnloadNow"))};
             found = m_modules.emplace(resolved, loaded).first;
         }
         module = &found->second;
@@ -238,7 +237,8 @@ HRESULT RegisterServer(const char* modulePath, bool unregister) {
         if (const HRESULT hr = Modules().Load(modulePath, module); platform::Failed(hr))
             return hr;
         const char* name = unregister ? "DllUnregisterServer" : "DllRegisterServer";
-        const auto entry = reinterpret_cast<DllRegisterServerFunction>(::dlsym(module->handle, name));
+        const auto entry =
+            reinterpret_cast<DllRegisterServerFunction>(::dlsym(module->handle, name));
         // The module stays loaded (FreeUnusedModules unloads it): unloading it would unload
         // the libraries it brought along too, which a host without them may not survive.
         const HRESULT hr = entry ? entry()

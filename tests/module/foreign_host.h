@@ -98,10 +98,10 @@ public:
         for (int16_t axis = 0; axis < 2; ++axis) {
             px.SetAxisHeaderInfo(slot, axis, u"AXIS", kAxisTitles[axis], kAxisTitles[axis]);
             px.SetAxisScaleInfo_General(slot, axis, kAxisUnits[axis], &axisPrecision);
-            px.SetAxisScaleInfo_Scaling(slot, axis, &axisMin[axis], &axisMax[axis],
-                                        &axisRes[axis], &axisPoints[axis]);
-            px.SetAxisScaleInfo_Display(slot, axis, &axisMin[axis], &axisMax[axis],
-                                        &axisRes[axis], &axisPoints[axis]);
+            px.SetAxisScaleInfo_Scaling(slot, axis, &axisMin[axis], &axisMax[axis], &axisRes[axis],
+                                        &axisPoints[axis]);
+            px.SetAxisScaleInfo_Display(slot, axis, &axisMin[axis], &axisMax[axis], &axisRes[axis],
+                                        &axisPoints[axis]);
         }
     }
 

@@ -37,8 +37,8 @@ std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
         if (section.sh_type != SHT_DYNSYM)
             continue;
         Elf64_Shdr strings;
-        std::memcpy(&strings, at(header.e_shoff + section.sh_link * header.e_shentsize,
-                                 sizeof strings),
+        std::memcpy(&strings,
+                    at(header.e_shoff + section.sh_link * header.e_shentsize, sizeof strings),
                     sizeof strings);
         for (size_t s = 0; s < section.sh_size / sizeof(Elf64_Sym); ++s) {
             Elf64_Sym symbol;

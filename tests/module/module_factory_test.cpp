@@ -27,8 +27,7 @@ TEST(ModuleClassObjects, AnswerForTheirTwoClassesOnly) {
         platform::IID iid;
         HRESULT result;
     } cases[] = {
-        {"control factory", zrk::CLSID_ZRKAXMapEditor, platform::IID_IClassFactory,
-         platform::S_OK},
+        {"control factory", zrk::CLSID_ZRKAXMapEditor, platform::IID_IClassFactory, platform::S_OK},
         {"control factory as IUnknown", zrk::CLSID_ZRKAXMapEditor, platform::IID_IUnknown,
          platform::S_OK},
         {"page factory", zrk::CLSID_ZRKAXMapEditorPropPage, platform::IID_IClassFactory,
@@ -45,9 +44,9 @@ TEST(ModuleClassObjects, AnswerForTheirTwoClassesOnly) {
         if (object)
             static_cast<IUnknown*>(object)->Release();
     }
-    EXPECT_EQ(Module().getClassObject(zrk::CLSID_ZRKAXMapEditor, platform::IID_IClassFactory,
-                                      nullptr),
-              platform::E_POINTER);
+    EXPECT_EQ(
+        Module().getClassObject(zrk::CLSID_ZRKAXMapEditor, platform::IID_IClassFactory, nullptr),
+        platform::E_POINTER);
     EXPECT_EQ(Module().canUnloadNow(), platform::S_OK);
 }
 
@@ -106,13 +105,12 @@ TEST(ModuleControl, AnswersItsInterfacesAndNoDispatch) {
 }
 
 TEST(ModuleControl, OneReferenceCountAcrossItsInterfaces) {
-    auto exchange = Module().CreateControl<zrk::IZRKParameterExchange>(
-        zrk::IID_IZRKParameterExchange);
+    auto exchange =
+        Module().CreateControl<zrk::IZRKParameterExchange>(zrk::IID_IZRKParameterExchange);
     ASSERT_TRUE(exchange);
     ComPtr<zrk::IZRKDisplayIN1> display;
     ComPtr<zrk::IZRKControlWindow> window;
-    ASSERT_EQ(exchange->QueryInterface(zrk::IID_IZRKDisplayIN1, display.PutVoid()),
-              platform::S_OK);
+    ASSERT_EQ(exchange->QueryInterface(zrk::IID_IZRKDisplayIN1, display.PutVoid()), platform::S_OK);
     ASSERT_EQ(display->QueryInterface(zrk::IID_IZRKControlWindow, window.PutVoid()),
               platform::S_OK);
     // Three references, one through each interface; the count moves through any of them.

@@ -33,8 +33,8 @@ const zrk::test::ModuleLibrary& Module() {
 // One control as a host holds it, its map described.
 struct HostedControl {
     HostedControl() : map(16, 12) {
-        exchange = Module().CreateControl<zrk::IZRKParameterExchange>(
-            zrk::IID_IZRKParameterExchange);
+        exchange =
+            Module().CreateControl<zrk::IZRKParameterExchange>(zrk::IID_IZRKParameterExchange);
         exchange->QueryInterface(zrk::IID_IZRKControlWindow, window.PutVoid());
         map.Describe(*exchange.Get());
     }
@@ -115,8 +115,9 @@ TEST(ModuleWindow, GoesWithTheHostsParentWidget) {
 TEST(ModuleWindow, OnlyTheApplicationsThreadMayMakeWindows) {
     HostedControl control;
     HRESULT created = platform::S_OK;
-    std::thread([&] { created = control.window->CreateControlWindow(nullptr, 0, 0, 50, 50); })
-        .join();
+    std::thread([&] {
+        created = control.window->CreateControlWindow(nullptr, 0, 0, 50, 50);
+    }).join();
     EXPECT_EQ(created, platform::E_UNEXPECTED);
     EXPECT_EQ(control.Widget(), nullptr);
 }
@@ -234,7 +235,8 @@ bool CheckAboutBoxAndClose(QWidget* top) {
         texts << label->text();
         icon = icon || label->pixmap().size() == QSize(32, 32);
     }
-    EXPECT_TRUE(texts.contains(QStringLiteral("2D/3D Engine map viewer/editor."))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("2D/3D Engine map viewer/editor.")))
+        << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("ZRKAXMapEditor Control, Version 2.0")));
     EXPECT_TRUE(icon);
     return ClickButton(top, QStringLiteral("OK"));
@@ -244,8 +246,7 @@ TEST(ModuleDialogs, AboutBoxOpensAndCloses) {
     HostedControl control;
     for (bool withWindow : {false, true}) {
         if (withWindow) {
-            ASSERT_EQ(control.window->CreateControlWindow(nullptr, 0, 0, 300, 200),
-                      platform::S_OK);
+            ASSERT_EQ(control.window->CreateControlWindow(nullptr, 0, 0, 300, 200), platform::S_OK);
         }
         ModalScript script({CheckAboutBoxAndClose});
         EXPECT_EQ(control.window->AboutBox(), platform::S_OK);

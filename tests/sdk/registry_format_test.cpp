@@ -49,7 +49,8 @@ TEST(RegistryFormat, ValuesRoundTripAndLineBreaksAreRefused) {
 
 TEST(RegistryFolder, WritesWholeEntriesAndRemovesThem) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("zrk_registry_" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("zrk_registry_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const zrk::registry::Folder folder(root.string());
 
@@ -67,8 +68,8 @@ TEST(RegistryFolder, WritesWholeEntriesAndRemovesThem) {
 
     EXPECT_TRUE(folder.Remove("clsid/a.ini"));
     EXPECT_EQ(folder.Read("clsid/a.ini"), std::nullopt);
-    EXPECT_TRUE(folder.Remove("clsid/a.ini"));     // already gone
-    EXPECT_TRUE(folder.Remove("nowhere/a.ini"));   // its folder too
+    EXPECT_TRUE(folder.Remove("clsid/a.ini"));   // already gone
+    EXPECT_TRUE(folder.Remove("nowhere/a.ini")); // its folder too
     fs::remove_all(root);
 }
 

@@ -61,8 +61,7 @@ TEST_F(SdkTest, CreatesByProgIdClsidAndModulePath) {
     ASSERT_EQ(zrk::RegisterServer(module.c_str()), platform::S_OK);
 
     ComPtr<zrk::IZRKDisplayIN1> byProgId;
-    ASSERT_EQ(zrk::CreateInstance(zrk::kControlProgId, zrk::IID_IZRKDisplayIN1,
-                                  byProgId.PutVoid()),
+    ASSERT_EQ(zrk::CreateInstance(zrk::kControlProgId, zrk::IID_IZRKDisplayIN1, byProgId.PutVoid()),
               platform::S_OK);
     int32_t x1 = -1, y1 = -1, x2 = -1, y2 = -1;
     EXPECT_EQ(byProgId->GetMinimumDimensions(&x1, &y1, &x2, &y2), platform::S_OK);
@@ -73,8 +72,7 @@ TEST_F(SdkTest, CreatesByProgIdClsidAndModulePath) {
                                   byClsid.PutVoid()),
               platform::S_OK);
     ComPtr<IUnknown> page;
-    EXPECT_EQ(zrk::CreateInstance(zrk::kPropertyPageProgId, platform::IID_IUnknown,
-                                  page.PutVoid()),
+    EXPECT_EQ(zrk::CreateInstance(zrk::kPropertyPageProgId, platform::IID_IUnknown, page.PutVoid()),
               platform::S_OK);
     ComPtr<zrk::IZRKControlWindow> byPath;
     EXPECT_EQ(zrk::CreateInstanceFromModule(ZRK_MODULE_PATH, zrk::CLSID_ZRKAXMapEditor,
@@ -103,8 +101,7 @@ TEST_F(SdkTest, EveryFailureHasItsResult) {
     WriteEntry("clsid/{00000000-0000-0000-0000-00000000000D}.ini",
                "Module=" + (root / "registry/progid/Not.A.Module").string() + "\n");
     WriteEntry("progid/No.Entry.Point", "{00000000-0000-0000-0000-00000000000E}\n");
-    WriteEntry("clsid/{00000000-0000-0000-0000-00000000000E}.ini",
-               "Module=" + otherLibrary + "\n");
+    WriteEntry("clsid/{00000000-0000-0000-0000-00000000000E}.ini", "Module=" + otherLibrary + "\n");
     // A registered path whose module has no such class: its factory refuses.
     WriteEntry("progid/Unknown.Class", "{00000000-0000-0000-0000-00000000000F}\n");
     WriteEntry("clsid/{00000000-0000-0000-0000-00000000000F}.ini", "Module=" + module + "\n");
@@ -192,8 +189,8 @@ struct ToolRun {
 
 ToolRun RunRegsvr(const std::string& arguments) {
     ToolRun run;
-    FILE* pipe = ::popen((std::string(ZRK_REGSVR_PATH) + " " + arguments + " 2>/dev/null").c_str(),
-                         "r");
+    FILE* pipe =
+        ::popen((std::string(ZRK_REGSVR_PATH) + " " + arguments + " 2>/dev/null").c_str(), "r");
     if (!pipe)
         return run;
     char line[512] = {};
