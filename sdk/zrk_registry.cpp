@@ -121,8 +121,8 @@ bool Folder::Write(const std::string& entry, std::string_view content) const {
         return false;
     // The temporary file sits beside the entry (a rename within one folder is atomic) under a
     // name no reader looks for.
-    std::string temporary = (target.parent_path() / ("." + target.filename().string())).string();
-    temporary += ".XXXXXX";
+    std::string temporary = target.parent_path().string();
+    temporary.append("/.").append(target.filename().string()).append(".XXXXXX");
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
