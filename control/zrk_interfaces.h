@@ -127,4 +127,34 @@ struct IZRKDisplayOUT1 : IUnknown {
                                       float scaling) = 0;
 };
 
+// {881AA6B4-B72C-4BB1-98A2-C629E6B73C33}
+constexpr IID IID_IZRKControlWindow = {
+    0x881AA6B4, 0xB72C, 0x4BB1, {0x98, 0xA2, 0xC6, 0x29, 0xE6, 0xB7, 0x3C, 0x33}};
+
+// Embeds the control's window in a host on Linux. Widgets are the host's QWidget pointers,
+// passed untyped so that this header needs no Qt. The host must have created its Qt
+// application before CreateControlWindow, RenderToImage, AboutBox or ShowProperties
+// (otherwise E_UNEXPECTED). Every other answer is S_OK unless stated.
+struct IZRKControlWindow : IUnknown {
+    // Creates the window as a child of parentWidget (null: a top-level window) at that
+    // rectangle and shows it; E_UNEXPECTED while a window exists.
+    virtual HRESULT CreateControlWindow(void* parentWidget, int32_t x, int32_t y, int32_t width,
+                                        int32_t height) = 0;
+    // The window's QWidget*, or null while there is none.
+    virtual HRESULT GetControlWidget(void** widget) = 0;
+    virtual HRESULT SetControlBounds(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+    // Runs the window's destroy handling (an open in-place entry is committed), then the window
+    // goes; the control lives on.
+    virtual HRESULT DestroyControlWindow() = 0;
+    // Paints the whole control as its window would into host memory: 0xFFRRGGBB per pixel,
+    // rows strideBytes apart. E_POINTER for null pixels; E_INVALIDARG for a size below 1 or a
+    // stride below width * 4. Works with or without a window.
+    virtual HRESULT RenderToImage(uint32_t* pixels, int32_t width, int32_t height,
+                                  int32_t strideBytes) = 0;
+    // The modal About box.
+    virtual HRESULT AboutBox() = 0;
+    // The modal property page.
+    virtual HRESULT ShowProperties() = 0;
+};
+
 } // namespace zrk

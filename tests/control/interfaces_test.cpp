@@ -135,6 +135,23 @@ TEST(InterfaceLayout, DisplayOut1Slots) {
     });
 }
 
+TEST(InterfaceLayout, ControlWindowSlots) {
+    using I = zrk::IZRKControlWindow;
+    ExpectSlotsInOrder({
+        ZRK_PROBE(I, QueryInterface),
+        ZRK_PROBE(I, AddRef),
+        ZRK_PROBE(I, Release),
+        ZRK_PROBE(I, CreateControlWindow),
+        ZRK_PROBE(I, GetControlWidget),
+        ZRK_PROBE(I, SetControlBounds),
+        ZRK_PROBE(I, DestroyControlWindow),
+        ZRK_PROBE(I, RenderToImage),
+        ZRK_PROBE(I, AboutBox),
+        ZRK_PROBE(I, ShowProperties),
+        ZRK_PROBE(Extended<I>, Extra),
+    });
+}
+
 // An interface is its table pointer and nothing else, with no destructor in the table.
 template <typename I>
 constexpr bool kIsPlainComInterface =
@@ -144,6 +161,7 @@ static_assert(kIsPlainComInterface<platform::IUnknown>);
 static_assert(kIsPlainComInterface<IZRKParameterExchange>);
 static_assert(kIsPlainComInterface<IZRKDisplayIN1>);
 static_assert(kIsPlainComInterface<IZRKDisplayOUT1>);
+static_assert(kIsPlainComInterface<zrk::IZRKControlWindow>);
 
 // --- Argument widths ------------------------------------------------------------------------
 
@@ -245,7 +263,28 @@ static_assert(Takes(&DO::FireCellAltered, "iii"));
 static_assert(Takes(&DO::FireIndexAltered, "ii"));
 static_assert(Takes(&DO::FireFormatAltered, "hiif"));
 
+// The embedding interface: widgets untyped, so that a host needs no Qt to include the header.
+using CW = zrk::IZRKControlWindow;
+static_assert(std::is_same_v<decltype(&CW::CreateControlWindow),
+                             HRESULT (CW::*)(void*, int32_t, int32_t, int32_t, int32_t)>);
+static_assert(std::is_same_v<decltype(&CW::GetControlWidget), HRESULT (CW::*)(void**)>);
+static_assert(std::is_same_v<decltype(&CW::SetControlBounds),
+                             HRESULT (CW::*)(int32_t, int32_t, int32_t, int32_t)>);
+static_assert(std::is_same_v<decltype(&CW::DestroyControlWindow), HRESULT (CW::*)()>);
+static_assert(std::is_same_v<decltype(&CW::RenderToImage),
+                             HRESULT (CW::*)(uint32_t*, int32_t, int32_t, int32_t)>);
+static_assert(std::is_same_v<decltype(&CW::AboutBox), HRESULT (CW::*)()>);
+static_assert(std::is_same_v<decltype(&CW::ShowProperties), HRESULT (CW::*)()>);
 static_assert(std::is_same_v<HRESULT, int32_t>);
+
+// --- Identifiers --------------------------------------------------------------------------
+
+TEST(InterfaceIdentifiers, AreThoseOfTheHostProtocol) {
+    EXPECT_EQ(zrk::IID_IZRKParameterExchange.ToString(), "{8D483AC0-18D8-11D3-9CE8-00104BB660C3}");
+    EXPECT_EQ(zrk::IID_IZRKDisplayIN1.ToString(), "{C0EB3E21-C4B6-11D2-9CE8-00104BB660C3}");
+    EXPECT_EQ(zrk::IID_IZRKDisplayOUT1.ToString(), "{C0EB3E20-C4B6-11D2-9CE8-00104BB660C3}");
+    EXPECT_EQ(zrk::IID_IZRKControlWindow.ToString(), "{881AA6B4-B72C-4BB1-98A2-C629E6B73C33}");
+}
 
 // --- Calls through the table ----------------------------------------------------------------
 

@@ -126,6 +126,13 @@ public:
     // Describes the whole map in slot `pnumber` through every host operation; returns the
     // slot's record.
     CZRKData_Parameter& Describe(ParameterTable& table, int16_t pnumber = 0) {
+        DescribeThrough(table, pnumber);
+        return *table.slot(pnumber);
+    }
+
+    // The same calls made on anything with the host description operations: a ParameterTable
+    // or a control's IZRKParameterExchange.
+    template <typename Exchange> void DescribeThrough(Exchange& table, int16_t pnumber = 0) {
         table.SetMapPointers(pnumber, m_cells.data(), m_flags.data(), &lastupdate, &lastwrite,
                              device.c_str());
         table.SetHeaderInfo(pnumber, pclass.c_str(), title.c_str(), legend.c_str(),
@@ -151,10 +158,9 @@ public:
                                            &axisScaleRes[axis], &axisPoints[axis]);
         }
         DescribeStrings(table, pnumber);
-        return *table.slot(pnumber);
     }
 
-    void DescribeStrings(ParameterTable& table, int16_t pnumber = 0) {
+    template <typename Exchange> void DescribeStrings(Exchange& table, int16_t pnumber = 0) {
         if (m_strings.empty())
             return;
         table.SetStringInfo(pnumber, &m_nstrings, m_stringPointers.data(), m_masks.data(),
