@@ -202,6 +202,7 @@ inline void PrintTo(const EditEvents::FormatAltered& f, std::ostream* os) {
 class EditSheet {
 public:
     static constexpr platform::Rect kArea{0, 0, 272, 200};
+    using DialogScript = platform::ScriptedControlSite::DialogScript;
 
     EditSheet(int32_t nx, int32_t ny, uint16_t bytes = 2) : map(table, 0, nx, ny, bytes) {
         owner.site = &site;
