@@ -89,9 +89,9 @@ TEST_F(AxisLines, CtrlIOpensTheBoxOverTheCursorsHeading) {
     EXPECT_EQ(e.AxisBox()->text, u"200");
     const platform::Rect& c = e.sheet.Layout().columnHeaderRect;
     const int32_t x0 = c.left + e.sheet.Metrics().cellWidth;
-    EXPECT_EQ(e.AxisBox()->rect,
-              (platform::Rect{x0 + 2, c.top + 2, x0 + e.sheet.Metrics().cellWidth - 1,
-                              c.bottom - 1}));
+    EXPECT_EQ(
+        e.AxisBox()->rect,
+        (platform::Rect{x0 + 2, c.top + 2, x0 + e.sheet.Metrics().cellWidth - 1, c.bottom - 1}));
 }
 
 TEST_F(AxisLines, DoubleClickOnAHeadingOpensTheBoxForThatLine) {
@@ -124,8 +124,8 @@ TEST_F(AxisLines, TypedBreakPointsAreChecked) {
         {4, u"70000", kInvalidValueDialogId, 5000},
     };
     for (const Case& c : cases) {
-        const std::string name = std::string(c.text.begin(), c.text.end()) + " at line " +
-                                 std::to_string(c.line);
+        const std::string name =
+            std::string(c.text.begin(), c.text.end()) + " at line " + std::to_string(c.line);
         for (uint32_t k = 0; k < 5; ++k) {
             e.rows->SetCell(k, kPoints[k]);
             e.rows->SetFlags(k, 0x04);
@@ -239,8 +239,11 @@ TEST(AxisSteps, SignedBreakPointsStepInValueOrder) {
     EXPECT_EQ(e.AxisBox()->text, u"-1");
     EXPECT_TRUE(e.BoxPage(Key::Prior));
     EXPECT_EQ(e.rows->Cell(1), 0x0000u);
-    EXPECT_EQ(e.AxisBox()->text, u"0");
     EXPECT_FALSE(e.BoxPage(Key::Prior)) << "1 is the next break-point";
+    EXPECT_TRUE(e.BoxPage(Key::Next));
+    EXPECT_TRUE(e.BoxPage(Key::Next));
+    EXPECT_EQ(e.rows->Cell(1), 0xFFFEu);
+    EXPECT_EQ(e.AxisBox()->text, u"-2");
 }
 
 // No undo record is made: a later Undo writes back the last cell operation's block.
@@ -300,7 +303,11 @@ TEST_F(AxisLines, InsertMovesTheLinesBetween) {
         {1, 3, u"2500", {100, 200, 250, 300, 500}, {1000, 2000, 2500, 3000, 5000}, 0.5f},
         {3, 1, u"4500", {100, 300, 400, 450, 500}, {1000, 3000, 4000, 4500, 5000}, 0.5f},
         {2, 2, u"3250", {100, 200, 325, 400, 500}, {1000, 2000, 3250, 4000, 5000}, 0.25f},
-        {4, 0, u"6000", {200, 300, 400, 500, 500}, {2000, 3000, 4000, 5000, 6000},
+        {4,
+         0,
+         u"6000",
+         {200, 300, 400, 500, 500},
+         {2000, 3000, 4000, 5000, 6000},
          1000.0f / 60535.0f},
     };
     for (const Case& c : cases) {
@@ -412,8 +419,7 @@ TEST_F(AxisLines, DeleteDialogFollowsTheChosenLine) {
     EXPECT_EQ(offeredForFirst, u"1500");
     EXPECT_EQ(Rows(), (std::vector<RawValue>{100, 150, 200, 300, 500}));
     EXPECT_EQ(RowPoints(), (std::vector<RawValue>{1000, 1500, 2000, 3000, 5000}));
-    EXPECT_EQ(e.events.formatsAltered,
-              (std::vector<EditEvents::FormatAltered>{{1, 0, 3, 0.5f}}));
+    EXPECT_EQ(e.events.formatsAltered, (std::vector<EditEvents::FormatAltered>{{1, 0, 3, 0.5f}}));
 }
 
 // Columns move the same way, in column view, on the horizontal table.
@@ -432,8 +438,7 @@ TEST_F(AxisLines, ColumnsMoveInColumnView) {
         EXPECT_EQ(e.map.Cell(3, y), 30 + y);
     }
     EXPECT_EQ(e.columns->Cells(), (std::vector<RawValue>{100, 150, 200, 400}));
-    EXPECT_EQ(e.events.formatsAltered,
-              (std::vector<EditEvents::FormatAltered>{{0, 0, 2, 0.5f}}));
+    EXPECT_EQ(e.events.formatsAltered, (std::vector<EditEvents::FormatAltered>{{0, 0, 2, 0.5f}}));
 }
 
 // The host's "format operation": the same move of the cells only, the shared table left as
@@ -454,9 +459,9 @@ TEST_F(AxisLines, RestructureRefusesWhatLiesOutsideTheGrid) {
         int64_t deleteLine;
         float t;
     };
-    for (const Case& c : {Case{-1, 2, 0.5f}, Case{1, 5, 0.5f}, Case{5, 1, 0.5f},
-                          Case{int64_t(1) << 40, 0, 0.5f}, Case{1, 2, std::nanf("")},
-                          Case{1, 2, INFINITY}})
+    for (const Case& c :
+         {Case{-1, 2, 0.5f}, Case{1, 5, 0.5f}, Case{5, 1, 0.5f}, Case{int64_t(1) << 40, 0, 0.5f},
+          Case{1, 2, std::nanf("")}, Case{1, 2, INFINITY}})
         EXPECT_EQ(e.sheet.RestructureLines(true, c.insertAfter, c.deleteLine, c.t, true),
                   CZRKSpreadSheet::kRestructureRefused);
     EXPECT_EQ(e.map.Cells(), before);

@@ -256,8 +256,8 @@ TEST(Clipboard, StringListRoundTrip) {
     EditSheet e(3, 2, 1);
     e.map.host.deformat = ValueFormat::StringList;
     e.map.host.units.clear();
-    e.map.host.SetStrings({{u"Aus", 0xFF, 0x00}, {u"Ein \u2713", 0xFF, 0x01},
-                           {u"\u6e29\u5ea6", 0xFF, 0x02}});
+    e.map.host.SetStrings(
+        {{u"Aus", 0xFF, 0x00}, {u"Ein \u2713", 0xFF, 0x01}, {u"\u6e29\u5ea6", 0xFF, 0x02}});
     e.map.Describe();
     e.map.record->units = nullptr;
     e.map.SetCell(0, 0, 1);
