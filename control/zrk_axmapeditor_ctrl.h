@@ -241,8 +241,10 @@ private:
     // CSheetOwner (SsMode and Site are public above).
     const CMapZoneList& ZoneList() const override { return *m_zones; }
     std::optional<GraphDepthLimits> DepthLimits() const override;
-    // GraphSheetLink: after a graph click or drag moved the current cell.
+    // GraphSheetLink: after a graph click or drag moved the current cell, and before a value
+    // drag first writes (the sheet's one-level undo of the selection).
     void ShowCurrentCell() override;
+    void SaveUndo() override { m_sheet->SaveUndo(); }
 
     // Construction: the views' links to the view state, the control and each other.
     void WireViews();
