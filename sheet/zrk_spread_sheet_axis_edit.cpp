@@ -102,7 +102,14 @@ bool CZRKSpreadSheet::StepAxisValue(int32_t key) {
         if (step == 0 || !table || m_axisEditLine >= LineCountOf(m_axisEditTable) ||
             !AxisStepAllowed(*table, m_axisEditLine, step))
             return false;
+        // A table the step cannot write (one described without its pre-scale entry) stays
+        // as it is, and nothing is announced.
+        RawValue before = 0;
+        RawValue after = 0;
+        table->ReadRawCell(m_axisEditLine, before);
         table->AddToCellRaw(m_axisEditLine, step, true);
+        if (!table->ReadRawCell(m_axisEditLine, after) || after == before)
+            return false;
         site->SetEditBoxText(kAxisEditBoxId, AxisBoxText(*table, m_axisEditLine));
         site->EditBoxSelectAll(kAxisEditBoxId);
         AnnounceBreakPoint(*table);

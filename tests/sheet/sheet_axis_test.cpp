@@ -225,6 +225,14 @@ TEST(AxisSteps, PageKeysStepBetweenTheNeighbours) {
     EXPECT_TRUE(e.BoxPage(Key::Next));
     EXPECT_EQ(e.rows->Cell(3), 65534u);
     EXPECT_EQ(e.rows->Cells(), (std::vector<RawValue>{0, 11, 13, 65534}));
+
+    // A table described without its pre-scale entry cannot take a raw step: nothing changes
+    // and nothing is announced.
+    e.rows->record->prescale = nullptr;
+    e.events.Clear();
+    EXPECT_FALSE(e.BoxPage(Key::Next));
+    EXPECT_EQ(e.rows->Cell(3), 65534u);
+    EXPECT_TRUE(e.events.None());
 }
 
 // A signed table steps through zero: -1 is below 0, whatever its stored bits.
