@@ -453,6 +453,7 @@ private:
     EditBoxKind OpenEditBox() const;
     void CloseEditBoxes();
     std::optional<std::u16string> TakeEditBoxText(int32_t id);
+    bool CommitEditBox(int32_t id, int32_t key);
     platform::Rect CursorCellBoxRect() const;
     platform::Rect HeaderBoxRect(AxisTable table, uint32_t line) const;
     std::u16string CursorCellText() const;
@@ -490,7 +491,7 @@ private:
     uint32_t CursorLine() const;
     static HeaderKind HeaderOf(AxisTable table);
     uint32_t LineCountOf(AxisTable table) const;
-    void CommitAxisValue(CZRKData_Parameter& table, std::u16string_view text);
+    void ApplyAxisEntry(std::u16string_view text);
     static RawValue LinearRaw(const CZRKData_Parameter& table, RawValue stored);
     static bool ReadLinearRaw(const CZRKData_Parameter& table, uint32_t k, RawValue& linear);
     bool AxisStepAllowed(CZRKData_Parameter& table, uint32_t line, int64_t step) const;

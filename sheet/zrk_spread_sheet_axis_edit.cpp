@@ -55,11 +55,14 @@ std::u16string CZRKSpreadSheet::AxisBoxText(const CZRKData_Parameter& table, uin
 
 // The typed value v of break-point i must lie strictly between its neighbours p (i - 1) and
 // q (i + 1), where they exist; a neighbour that cannot be read admits no value. Then it must
-// lie on the table's scale.
-void CZRKSpreadSheet::CommitAxisValue(CZRKData_Parameter& table, std::u16string_view text) {
+// lie on the table's scale. The table is looked up anew: the binding may have changed since
+// the box opened.
+void CZRKSpreadSheet::ApplyAxisEntry(std::u16string_view text) {
     platform::ControlSite* site = m_owner.Site();
-    if (!site)
+    CZRKData_Parameter* found = TableOf(HeaderOf(m_axisEditTable));
+    if (!site || !found || m_axisEditLine >= LineCountOf(m_axisEditTable))
         return;
+    CZRKData_Parameter& table = *found;
     const uint32_t line = m_axisEditLine;
     const uint32_t count = LineCountOf(m_axisEditTable);
     float value = 0.0f;

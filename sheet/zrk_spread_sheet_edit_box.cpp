@@ -131,14 +131,24 @@ std::u16string CZRKSpreadSheet::CursorCellText() const {
     return text;
 }
 
-// Closing the box shows: the result is true whenever a box was open.
 bool CZRKSpreadSheet::CommitCellEdit(int32_t key) {
+    return CommitEditBox(kCellEditBoxId, key);
+}
+
+// The box is gone before its text is applied, so that nothing the entry shows (a dialog, a
+// message box) can commit it a second time. Closing the box shows: the result is true
+// whenever the box was open.
+bool CZRKSpreadSheet::CommitEditBox(int32_t id, int32_t key) {
     return ActOnGrid([&] {
-        const std::optional<std::u16string> text = TakeEditBoxText(kCellEditBoxId);
+        const std::optional<std::u16string> text = TakeEditBoxText(id);
         if (!text)
             return false;
-        if (key != Key::Escape)
+        if (key == Key::Escape)
+            return true;
+        if (id == kCellEditBoxId)
             ApplyTypedEntry(*text);
+        else
+            ApplyAxisEntry(*text);
         return true;
     });
 }
@@ -179,15 +189,7 @@ bool CZRKSpreadSheet::ChangeAxisValue(AxisTable table, uint32_t line) {
 }
 
 bool CZRKSpreadSheet::CommitAxisEdit(int32_t key) {
-    return ActOnGrid([&] {
-        const std::optional<std::u16string> text = TakeEditBoxText(kAxisEditBoxId);
-        if (!text)
-            return false;
-        CZRKData_Parameter* table = TableOf(HeaderOf(m_axisEditTable));
-        if (key != Key::Escape && table && m_axisEditLine < LineCountOf(m_axisEditTable))
-            CommitAxisValue(*table, *text);
-        return true;
-    });
+    return CommitEditBox(kAxisEditBoxId, key);
 }
 
 } // namespace zrk

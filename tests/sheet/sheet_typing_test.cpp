@@ -181,6 +181,21 @@ TEST_F(Typing, OutOfRangeAsksBeforeClipping) {
     EXPECT_EQ(e.events.dataChanged, std::vector<int32_t>{1});
 }
 
+// While the clip question is open the box is already gone: the window's loss of focus, which
+// commits an open box, finds nothing to commit a second time.
+TEST_F(Typing, TheQuestionCannotCommitTheEntryAgain) {
+    bool committedAgain = true;
+    e.site.QueueDialog([&](HeadlessDialog& d) {
+        committedAgain = e.sheet.EditBoxEnterOrEscape(Key::Return);
+        d.Press(DialogResult::Ok);
+    });
+    e.TypeEntry(u"=7000");
+    EXPECT_FALSE(committedAgain);
+    EXPECT_EQ(e.site.Dialogs().size(), 1u);
+    EXPECT_EQ(e.events.dataChanged, std::vector<int32_t>{1});
+    EXPECT_EQ(e.map.Cell(2, 3), 0xFFFFu);
+}
+
 // A raw value beyond the cell's width asks too; on an inverted scale the values still clip at
 // the scale's ends.
 TEST_F(Typing, RawAndInvertedClipsAsk) {
