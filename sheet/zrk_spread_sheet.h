@@ -473,7 +473,7 @@ private:
     bool IsScaleInverted() const;
     bool ApplyTypedEntry(std::u16string_view text);
 
-    // Nudges (_nudge.cpp).
+    // Nudges and limits (_nudge.cpp, _cell_change.cpp), the cell menu's tag (_tags.cpp).
     bool NudgeByKey(bool shift, bool ctrl, int32_t key);
     bool NudgeByMenu(int32_t id);
     bool SetSelectionToLimit(bool maximum);
