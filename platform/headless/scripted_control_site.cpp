@@ -138,6 +138,26 @@ int32_t ScriptedControlSite::RunModalDialog(const DialogTemplate& dialog, Dialog
     return running.Result();
 }
 
+void ScriptedControlSite::BeginProgress(std::u16string_view caption, std::u16string_view text) {
+    m_progresses.push_back({std::u16string(caption), std::u16string(text), {}, 0, false, false});
+}
+
+bool ScriptedControlSite::StepProgress(uint64_t done, uint64_t total) {
+    if (m_progresses.empty() || m_progresses.back().ended)
+        return true;
+    ShownProgress& progress = m_progresses.back();
+    progress.steps.push_back(done);
+    progress.total = total;
+    if (m_cancelAtStep > 0 && progress.steps.size() >= size_t(m_cancelAtStep))
+        progress.cancelled = true;
+    return !progress.cancelled;
+}
+
+void ScriptedControlSite::EndProgress() {
+    if (!m_progresses.empty())
+        m_progresses.back().ended = true;
+}
+
 bool ScriptedControlSite::ClipboardHasText() const {
     return !m_clipboardBusy && m_clipboard.has_value();
 }
@@ -255,6 +275,22 @@ int32_t HeadlessDialog::GetListSelection(int32_t id) const {
     return item ? item->selection : -1;
 }
 
+void HeadlessDialog::CheckItem(int32_t id, bool checked) {
+    const DialogItem* item = m_template.Find(id);
+    if (!item ||
+        (item->kind != DialogItemKind::CheckBox && item->kind != DialogItemKind::RadioButton))
+        return;
+    if (checked && item->kind == DialogItemKind::RadioButton)
+        for (int32_t other : m_template.RadioGroup(id))
+            m_items[other].checked = false;
+    m_items[id].checked = checked;
+}
+
+bool HeadlessDialog::IsItemChecked(int32_t id) const {
+    const Item* item = Find(id);
+    return item && item->checked;
+}
+
 int32_t HeadlessDialog::MessageBox(std::u16string_view text, std::u16string_view caption,
                                    uint32_t style) {
     int32_t answer = ScriptedControlSite::DefaultAnswer(style);
@@ -277,8 +313,15 @@ void HeadlessDialog::SetText(int32_t id, std::u16string_view text) {
 }
 
 void HeadlessDialog::Press(int32_t id) {
-    if (!Ended())
-        m_handler.OnCommand(*this, id);
+    if (Ended())
+        return;
+    if (const DialogItem* item = m_template.Find(id)) {
+        if (item->kind == DialogItemKind::CheckBox)
+            CheckItem(id, !IsItemChecked(id));
+        if (item->kind == DialogItemKind::RadioButton)
+            CheckItem(id, true);
+    }
+    m_handler.OnCommand(*this, id);
 }
 
 void HeadlessDialog::Choose(int32_t id, int32_t index) {
