@@ -12,8 +12,8 @@
 
 #include "sheet_test_support.h"
 
-#include "control/zrk_interfaces.h"
 #include "platform/codes.h"
+#include "tests/support/recording_display_events.h"
 
 #include <gtest/gtest.h>
 
@@ -130,66 +130,8 @@ private:
     std::vector<uint16_t> m_flags;
 };
 
-// The host's outgoing interface, recording every event the editing raises.
-struct EditEvents : IZRKDisplayOUT1 {
-    struct CellAltered {
-        int32_t pnumber, cellhigh, celllow;
-        bool operator==(const CellAltered&) const = default;
-    };
-    struct IndexAltered {
-        int32_t pnumber, cell;
-        bool operator==(const IndexAltered&) const = default;
-    };
-    struct FormatAltered {
-        int16_t type;
-        int32_t insertline, deleteline;
-        float scaling;
-        bool operator==(const FormatAltered&) const = default;
-    };
-    HRESULT QueryInterface(platform::REFIID, void**) override { return 0; }
-    platform::ULONG AddRef() override { return 1; }
-    platform::ULONG Release() override { return 1; }
-    HRESULT FireUnusedLeftButtonDown(int32_t, int32_t, int32_t) override { return Unexpected(); }
-    HRESULT FireUnusedLeftButtonUp(int32_t, int32_t, int32_t) override { return Unexpected(); }
-    HRESULT FireUnusedRightButtonDown(int32_t, int32_t, int32_t) override { return Unexpected(); }
-    HRESULT FireUnusedRightButtonUp(int32_t, int32_t, int32_t) override { return Unexpected(); }
-    HRESULT FireUnusedChar(int32_t, int32_t, int32_t, int32_t) override { return Unexpected(); }
-    HRESULT FireUnusedKeyDown(int32_t, int32_t, int32_t, int32_t) override { return Unexpected(); }
-    HRESULT FireUnusedKeyUp(int32_t, int32_t, int32_t, int32_t) override { return Unexpected(); }
-    HRESULT FireDataChanged(int32_t changed) override {
-        dataChanged.push_back(changed);
-        return 0;
-    }
-    HRESULT FireCellAltered(int32_t pnumber, int32_t cellhigh, int32_t celllow) override {
-        cellsAltered.push_back({pnumber, cellhigh, celllow});
-        return 0;
-    }
-    HRESULT FireIndexAltered(int32_t pnumber, int32_t cell) override {
-        indexesAltered.push_back({pnumber, cell});
-        return 0;
-    }
-    HRESULT FireFormatAltered(int16_t type, int32_t insertline, int32_t deleteline,
-                              float scaling) override {
-        formatsAltered.push_back({type, insertline, deleteline, scaling});
-        return 0;
-    }
-    bool None() const {
-        return dataChanged.empty() && cellsAltered.empty() && indexesAltered.empty() &&
-               formatsAltered.empty();
-    }
-    void Clear() { *this = EditEvents(); }
-
-    std::vector<int32_t> dataChanged;
-    std::vector<CellAltered> cellsAltered;
-    std::vector<IndexAltered> indexesAltered;
-    std::vector<FormatAltered> formatsAltered;
-
-private:
-    HRESULT Unexpected() {
-        ADD_FAILURE() << "the sheet never raises this event";
-        return 0;
-    }
-};
+// What the host hears; the sheet never raises the FireUnused... events.
+using EditEvents = RecordingDisplayEvents;
 
 inline void PrintTo(const EditEvents::FormatAltered& f, std::ostream* os) {
     *os << "(" << f.type << ", " << f.insertline << ", " << f.deleteline << ", " << f.scaling
@@ -296,6 +238,7 @@ public:
 
     void ExpectGuards() const {
         EXPECT_TRUE(map.GuardsIntact()) << "bytes beside the map's cells or flags changed";
+        EXPECT_EQ(events.unused, 0) << "the sheet passes nothing on to the host";
         if (columns) {
             EXPECT_TRUE(columns->GuardsIntact()) << "bytes beside the column table changed";
         }
