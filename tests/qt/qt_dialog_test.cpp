@@ -21,6 +21,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -409,14 +410,20 @@ TEST_F(WindowFixture, ADialogEndedDuringInitIsNeverShown) {
     EXPECT_EQ(ModalScript::Top(), nullptr);
 }
 
-TEST_F(WindowFixture, PicturesSizeTheirItems) {
+// A dialog with an icon item (10) and a bitmap item (11) of those texts, and OK.
+DialogTemplate PicturesTemplate(std::u16string iconText, std::u16string bitmapText) {
     DialogTemplate t;
-    t.caption = u"Bad Log File";
+    t.caption = u"Pictures";
     t.size = {120, 60};
     t.items = {
-        DialogItem::Make(10, DialogItemKind::Icon, u"", 5, 5, 20, 20),
-        DialogItem::Make(11, DialogItemKind::Bitmap, u"", 40, 5, 20, 20),
+        DialogItem::Make(10, DialogItemKind::Icon, std::move(iconText), 5, 5, 20, 20),
+        DialogItem::Make(11, DialogItemKind::Bitmap, std::move(bitmapText), 40, 5, 20, 20),
         DialogItem::Make(DialogResult::Ok, DialogItemKind::DefaultButton, u"OK", 35, 40, 50, 14)};
+    return t;
+}
+
+TEST_F(WindowFixture, PicturesSizeTheirItems) {
+    const DialogTemplate t = PicturesTemplate(u"", u"");
     QPixmap icon(32, 32);
     icon.fill(Qt::red);
     site().SetDialogPictures({icon, QPixmap()});
@@ -457,13 +464,6 @@ std::vector<std::pair<int, int>> FindBitmap(const QImage& image,
 // named bitmap wins over the bitmap the dialog is given; an icon item without an icon shows the
 // bitmap its text names; a bitmap item whose text names no bitmap shows the given one.
 TEST_F(WindowFixture, PictureItemsShowTheBitmapTheirTextNames) {
-    DialogTemplate own;
-    own.caption = u"Pictures";
-    own.size = {120, 60};
-    own.items = {
-        DialogItem::Make(10, DialogItemKind::Icon, u"142", 40, 5, 20, 20),
-        DialogItem::Make(11, DialogItemKind::Bitmap, u"999", 5, 30, 20, 20),
-        DialogItem::Make(DialogResult::Ok, DialogItemKind::DefaultButton, u"OK", 65, 40, 50, 14)};
     struct Case {
         const char* name;
         DialogTemplate dialog;
@@ -473,7 +473,7 @@ TEST_F(WindowFixture, PictureItemsShowTheBitmapTheirTextNames) {
     const Case cases[] = {
         {"Bad Log File", zrk::LoadBadLogFileDialog(), {{11, 11}}, QSize()},
         {"Torvane 4 Log File", zrk::LoadVersion4LogFileDialog(), {{11, 11}}, QSize()},
-        {"icon without an icon", own, {{60, 8}}, QSize(8, 8)},
+        {"icon without an icon", PicturesTemplate(u"142", u"999"), {{8, 8}}, QSize(8, 8)},
     };
     QPixmap given(8, 8);
     given.fill(Qt::blue);
