@@ -8,7 +8,9 @@
 #include "tests/log/log_test_support.h"
 #include "tests/support/recording_display_events.h"
 
+#include "resources/command_ids.h"
 #include "resources/log_file_dialogs.h"
+#include "resources/sheet_popup_menus.h"
 
 #include <gtest/gtest.h>
 
@@ -356,6 +358,31 @@ TEST_F(LogImport, NoImportRunsInsideAnotherOne) {
     EXPECT_EQ(events.dataChanged.size(), 1u);
 }
 
+// The host may destroy the control's window from an event handled during a progress step; the
+// window's site is detached then, and the import must neither touch it again nor write.
+TEST_F(LogImport, AWindowDestroyedDuringTheReadAbandonsTheImport) {
+    struct VanishingSite : platform::ScriptedControlSite {
+        bool StepProgress(uint64_t done, uint64_t total) override {
+            if (owner)
+                owner->site = nullptr; // what the control's destroy does to its owner's site
+            return ScriptedControlSite::StepProgress(done, total);
+        }
+        FakeSheetOwner* owner = nullptr;
+    } site;
+    std::string text = kHeader;
+    while (text.size() < 2 * CZRKFileTokeniser::kReadBlockSize)
+        text += Record("r", 35, 20, 25);
+    site.owner = &f.owner;
+    f.owner.site = &site;
+    const auto before = Snapshot();
+    EXPECT_FALSE(f.sheet.ImportLogFile(Write("vanish.log", text)));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(f.sheet.HitList().Count(), 0u);
+    ASSERT_EQ(site.Progresses().size(), 1u);
+    EXPECT_EQ(site.Progresses().front().steps.size(), 1u) << "no step after the window went";
+    EXPECT_FALSE(site.Progresses().front().ended) << "the gone window's progress is left alone";
+}
+
 TEST_F(LogImport, WithoutAWindowImportsWithoutProgressOrDialogs) {
     f.owner.site = nullptr;
     EXPECT_FALSE(f.sheet.ImportLogFile(u"/no/such/file.log"));
@@ -403,6 +430,20 @@ TEST_F(LogImport, ShowImportedDataShowsEveryHitOnTheCursorCell) {
                             u"Lambda = 0.98\n\n");
     EXPECT_NE(f.site.MessageBoxes()[1].text.find(u"0.03"), std::u16string::npos);
     EXPECT_NE(f.site.MessageBoxes()[2].text.find(second), std::u16string::npos);
+}
+
+// The menu item "View Imported Cell Data" and the cell menu's "Imported Data..." show the
+// same boxes; neither asks for a repaint, and while mapping the menu item is unavailable.
+TEST_F(LogImport, BothMenuEntriesReachTheImportedDataView) {
+    ASSERT_TRUE(f.sheet.ImportLogFile(Write("menu.log", kHeader + Record("0.01", 35, 20, 25))));
+    f.view.cursorX = 4, f.view.cursorY = 2;
+    EXPECT_FALSE(f.sheet.OnCommand(CommandId::ViewImportedCellData));
+    EXPECT_FALSE(f.sheet.OnPopupCommand(PopupCommandId::ImportedData));
+    EXPECT_EQ(f.site.MessageBoxes().size(), 2u);
+
+    f.view.mappingMode = 2;
+    f.sheet.OnCommand(CommandId::ViewImportedCellData);
+    EXPECT_EQ(f.site.MessageBoxes().size(), 2u);
 }
 
 class LogImportOneAxis : public LogImport {
