@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -50,8 +51,10 @@ public:
         ++owner.m_modalCalls;
     }
     ~ModalScope() {
-        --m_owner.m_modalCalls;
-        m_owner.DestroyWhenIdle(false);
+        // Called by the host, not from the window's event handling: a destroy the dialog
+        // deferred is done at once, unless something else still keeps the window busy.
+        if (--m_owner.m_modalCalls == 0 && m_owner.m_destroyPending && !m_owner.Busy())
+            m_owner.DeleteWindow();
         // m_hold goes last and may take the control, and this object, with it.
     }
     ModalScope(const ModalScope&) = delete;
@@ -103,12 +106,53 @@ HRESULT CZRKControlWindow::SetControlBounds(int32_t x, int32_t y, int32_t width,
 HRESULT CZRKControlWindow::DestroyControlWindow() {
     if (!m_window)
         return platform::S_OK;
-    if (Busy()) {
-        m_destroyPending = true;
+    if (!Busy()) {
+        DeleteWindow();
         return platform::S_OK;
     }
-    DeleteWindow();
+    if (!std::exchange(m_destroyPending, true))
+        CheckPendingDestroyLater();
     return platform::S_OK;
+}
+
+bool CZRKControlWindow::Busy() const {
+    return m_deliveries > 0 || m_modalCalls > 0 || HasOpenModal();
+}
+
+// The site's menus, message boxes and dialogs (and anything else the window owns that is a
+// window of its own) are modal: one that is shown is a modal call in progress, whether a
+// delivery or a call of the host opened it.
+bool CZRKControlWindow::HasOpenModal() const {
+    if (!m_window)
+        return false;
+    for (const QWidget* child : m_window->findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible())
+            return true;
+    return false;
+}
+
+// From the event loop, never inside the window's own event handling. The timer and the queued
+// call are the window's: they go with it, should the host take the window first.
+void CZRKControlWindow::CheckPendingDestroyLater() {
+    auto* timer = new QTimer(m_window.data());
+    timer->setInterval(kPendingDestroyCheckMs);
+    QObject::connect(timer, &QTimer::timeout, m_window.data(), [this, timer] {
+        if (!m_destroyPending || Busy())
+            return;
+        timer->stop();
+        QMetaObject::invokeMethod(
+            m_window.data(),
+            [this, timer] {
+                if (!m_destroyPending)
+                    return;
+                if (Busy())
+                    timer->start(); // busy again meanwhile: look again later
+                else
+                    DeleteWindow();
+            },
+            Qt::QueuedConnection);
+    });
+    timer->start();
 }
 
 // Host memory becomes a 32-bit image (0xFFRRGGBB words) that the control paints as its window
@@ -163,8 +207,6 @@ void CZRKControlWindow::EnterDelivery() {
 void CZRKControlWindow::LeaveDelivery() {
     if (--m_deliveries > 0)
         return;
-    // Still inside the window's own event handling: a deferred destroy waits for the loop.
-    DestroyWhenIdle(true);
     if (std::exchange(m_holdingControl, false))
         ReleaseDeliveryHold();
 }
@@ -183,24 +225,6 @@ void CZRKControlWindow::ReleaseDeliveryHold() {
     // (Should the loop never run again, the control is not freed.)
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [&control, use = CModuleUse()] { control.Release(); },
-        Qt::QueuedConnection);
-}
-
-void CZRKControlWindow::DestroyWhenIdle(bool fromEventLoop) {
-    if (!m_destroyPending || Busy() || !m_window)
-        return;
-    if (!fromEventLoop) {
-        DeleteWindow();
-        return;
-    }
-    // Dropped with the window should the window go first; runs only while this object lives,
-    // since this object owns the window.
-    QMetaObject::invokeMethod(
-        m_window.data(),
-        [this, use = CModuleUse()] {
-            if (!Busy())
-                DeleteWindow();
-        },
         Qt::QueuedConnection);
 }
 

@@ -3,18 +3,19 @@
 // and runs the About box and the property page.
 //
 // The window delivers its messages to the control through this object, which counts the
-// deliveries in progress. A delivery may run a modal loop (a menu, a message box, a dialog), and
-// inside it the host's code may run (a timer, or an event the control raises). Two things the
-// host may do there must not take effect at once, or the control would return from the modal
-// call into a window that is gone:
-//  - DestroyControlWindow is deferred: it answers S_OK, the window stays until every delivery
-//    (and every AboutBox or ShowProperties) has returned, and is then destroyed from the event
-//    loop (a queued call, not deleteLater: Qt would run a deferred delete inside the very modal
-//    loop that is open);
+// deliveries in progress. A delivery, or a call of the host, may run a modal loop (a menu, a
+// message box, a dialog), and inside it the host's code may run (a timer, or an event the
+// control raises). Two things the host may do there must not take effect at once, or the
+// control would return from the modal call into a window that is gone:
+//  - DestroyControlWindow is deferred while a delivery runs, a modal window owned by the control
+//    window is shown, or AboutBox or ShowProperties runs: it answers S_OK and the window stays
+//    (GetControlWidget still answers it, CreateControlWindow still refuses) until none of these
+//    is left; it is then destroyed from the event loop (a check every 20 ms; not deleteLater,
+//    which Qt would run inside the very modal loop that is open), or at once when the About box
+//    or the property page that deferred it returns;
 //  - releasing the last reference to the control: each delivery holds a reference, and when
 //    that hold is the last one, it is released from the event loop after the delivery.
-// AboutBox and ShowProperties hold a reference too, and defer DestroyControlWindow while they
-// run.
+// AboutBox and ShowProperties hold a reference too.
 //
 // A host that deletes the window's parent widget takes the window with it at once (Qt's
 // ownership); the control sees the window's destroy and lets go of its site.
@@ -77,14 +78,19 @@ private:
     // the window's destruction while it runs.
     class ModalScope;
 
-    bool Busy() const { return m_deliveries > 0 || m_modalCalls > 0; }
+    // A delivery, a modal call of this object or a modal window of the window's is running.
+    bool Busy() const;
+    bool HasOpenModal() const;
     void EnterDelivery();
     void LeaveDelivery();
     // The control's reference taken for a delivery; from the event loop when it is the last.
     void ReleaseDeliveryHold();
-    // A deferred destroy, once nothing is busy: at once, or from the event loop.
-    void DestroyWhenIdle(bool fromEventLoop);
+    // A deferred destroy is looked at again from the event loop until nothing keeps the window
+    // busy.
+    void CheckPendingDestroyLater();
     void DeleteWindow();
+
+    static constexpr int kPendingDestroyCheckMs = 20;
 
     CModuleUse m_use; // the control's lifetime keeps the module in use
     Delivery m_delivery{*this};

@@ -5,6 +5,8 @@
 #include "tests/qt/modal_script.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
@@ -305,6 +307,34 @@ TEST(ModuleDialogs, WindowAndControlOutliveTheirModalCall) {
         EXPECT_FALSE(widget);
         EXPECT_EQ(Module().canUnloadNow(), platform::S_OK);
     }
+}
+
+// A modal window the control window owns (here the host's own dialog parented to it, as the
+// control's menus and dialogs are) defers the destroy until it has closed.
+TEST(ModuleWindow, DestroyWaitsForAModalWindowItOwns) {
+    HostedControl control;
+    ASSERT_EQ(control.window->CreateControlWindow(nullptr, 0, 0, 300, 200), platform::S_OK);
+    QPointer<QWidget> widget = control.Widget();
+    QPointer<QDialog> dialog = new QDialog(widget);
+    bool stayedWhileOpen = false;
+    ModalScript script({[&](QWidget* top) {
+        EXPECT_EQ(top, dialog.data());
+        EXPECT_EQ(control.window->DestroyControlWindow(), platform::S_OK);
+        QApplication::processEvents();
+        stayedWhileOpen = !widget.isNull() && control.Widget() == widget;
+        dialog->reject();
+        return true;
+    }});
+    dialog->exec();
+    delete dialog;
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_TRUE(stayedWhileOpen);
+    QElapsedTimer clock;
+    clock.start();
+    while (widget && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(widget);
+    EXPECT_EQ(control.Widget(), nullptr);
 }
 
 TEST(ModuleWindow, HundredControlsWithWindowsComeAndGo) {
