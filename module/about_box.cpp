@@ -1,8 +1,8 @@
 #include "module/about_box.h"
 
 #include "qt/qt_dialog.h"
-#include "resources/control_icon.h"
 #include "resources/module_dialogs.h"
+#include "resources/resource_bitmap.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -13,16 +13,14 @@ namespace {
 
 using platform::HRESULT;
 
-// Slots 1, 5, 6 and 7 of IZRKControlWindow.
-struct QtCalls {
-    HRESULT create, render, about, properties;
-};
-
-QtCalls CallEachNeedingQt(zrk::IZRKControlWindow& window) {
+// Slots 1, 5, 6 and 7 of IZRKControlWindow: with `painting`, only RenderToImage works.
+void ExpectQtCalls(zrk::IZRKControlWindow& window, bool painting) {
     std::vector<uint32_t> pixels(16 * 16, 0x12345678u);
-    return {window.CreateControlWindow(nullptr, 0, 0, 100, 100),
-            window.RenderToImage(pixels.data(), 16, 16, 16 * 4), window.AboutBox(),
-            window.ShowProperties()};
+    const HRESULT render = painting ? platform::S_OK : platform::E_UNEXPECTED;
+    EXPECT_EQ(window.CreateControlWindow(nullptr, 0, 0, 100, 100), platform::E_UNEXPECTED);
+    EXPECT_EQ(window.RenderToImage(pixels.data(), 16, 16, 16 * 4), render);
+    EXPECT_EQ(window.AboutBox(), platform::E_UNEXPECTED);
+    EXPECT_EQ(window.ShowProperties(), platform::E_UNEXPECTED);
 }
 
 TEST(ModuleWithoutQtApplication, WindowPaintingAndDialogsAnswerUnexpected) {
@@ -35,11 +33,7 @@ TEST(ModuleWithoutQtApplication, WindowPaintingAndDialogsAnswerUnexpected) {
 
     {
         SCOPED_TRACE("no application");
-        const QtCalls calls = CallEachNeedingQt(*window.Get());
-        EXPECT_EQ(calls.create, platform::E_UNEXPECTED);
-        EXPECT_EQ(calls.render, platform::E_UNEXPECTED);
-        EXPECT_EQ(calls.about, platform::E_UNEXPECTED);
-        EXPECT_EQ(calls.properties, platform::E_UNEXPECTED);
+        ExpectQtCalls(*window.Get(), false);
         void* widget = reinterpret_cast<void*>(1);
         EXPECT_EQ(window->GetControlWidget(&widget), platform::S_OK);
         EXPECT_EQ(widget, nullptr);
@@ -49,20 +43,12 @@ TEST(ModuleWithoutQtApplication, WindowPaintingAndDialogsAnswerUnexpected) {
     {
         SCOPED_TRACE("a core application");
         QCoreApplication app(argc, argv);
-        const QtCalls calls = CallEachNeedingQt(*window.Get());
-        EXPECT_EQ(calls.create, platform::E_UNEXPECTED);
-        EXPECT_EQ(calls.render, platform::E_UNEXPECTED);
-        EXPECT_EQ(calls.about, platform::E_UNEXPECTED);
-        EXPECT_EQ(calls.properties, platform::E_UNEXPECTED);
+        ExpectQtCalls(*window.Get(), false);
     }
     {
         SCOPED_TRACE("a GUI application without widgets: painting only");
         QGuiApplication app(argc, argv);
-        const QtCalls calls = CallEachNeedingQt(*window.Get());
-        EXPECT_EQ(calls.create, platform::E_UNEXPECTED);
-        EXPECT_EQ(calls.render, platform::S_OK);
-        EXPECT_EQ(calls.about, platform::E_UNEXPECTED);
-        EXPECT_EQ(calls.properties, platform::E_UNEXPECTED);
+        ExpectQtCalls(*window.Get(), true);
         window.Reset(); // the control's fonts go while their application is there
     }
     EXPECT_EQ(module.canUnloadNow(), platform::S_OK);

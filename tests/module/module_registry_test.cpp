@@ -2,6 +2,7 @@
 // Folders that cannot be written are made so that even root cannot write them: a path through
 // a regular file.
 #include "tests/module/foreign_host.h"
+#include "tests/module/scratch_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -28,23 +29,8 @@ std::string ModuleRealPath() {
     return ::realpath(ZRK_MODULE_PATH, resolved) ? resolved : "";
 }
 
-// A fresh folder for one test, and the environment naming the registry.
-class RegistryTest : public ::testing::Test {
+class RegistryTest : public zrk::test::ScratchRegistry {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("zrk_module_registry_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        registry = root / "zrk-com";
-        ::setenv("ZRK_REGISTRY_DIR", registry.c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("ZRK_REGISTRY_DIR");
-        fs::remove_all(root);
-    }
-
     // The "Key=Value" lines of an entry; empty when it does not exist.
     std::map<std::string, std::string> Values(const std::string& entry) const {
         std::map<std::string, std::string> values;
@@ -61,9 +47,6 @@ protected:
         return text.str();
     }
     static void MakeFile(const fs::path& path) { std::ofstream(path) << "in the way\n"; }
-
-    fs::path root;
-    fs::path registry;
 };
 
 const std::string kTypeLib = "typelib/{DDAA38FD-AB16-42E4-8E0C-4439C410BB58}.ini";
@@ -124,7 +107,7 @@ TEST_F(RegistryTest, RegisterWritesEveryEntryAndUnregisterRemovesThem) {
 
 TEST_F(RegistryTest, TypeLibraryEntryThatCannotBeWritten) {
     MakeFile(root / "file");
-    ::setenv("ZRK_REGISTRY_DIR", (root / "file" / "zrk-com").c_str(), 1);
+    ::setenv("ZRK_REGISTRY_DIR", (root / "file" / "registry").c_str(), 1);
     EXPECT_EQ(Module().registerServer(), platform::SELFREG_E_TYPELIB);
 }
 

@@ -4,6 +4,7 @@
 #include "sdk/zrk_sdk.h"
 
 #include "control/zrk_interfaces.h"
+#include "tests/module/scratch_registry.h"
 
 #include <QApplication>
 
@@ -31,29 +32,22 @@ bool ModuleIsLoaded(const std::string& path) {
     return handle != nullptr;
 }
 
-class SdkTest : public ::testing::Test {
+class SdkTest : public zrk::test::ScratchRegistry {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() /
-               ("zrk_sdk_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        ::setenv("ZRK_REGISTRY_DIR", (root / "registry").c_str(), 1);
+        ScratchRegistry::SetUp();
         module = fs::canonical(ZRK_MODULE_PATH).string();
     }
     void TearDown() override {
         zrk::FreeUnusedModules();
-        ::unsetenv("ZRK_REGISTRY_DIR");
-        fs::remove_all(root);
+        ScratchRegistry::TearDown();
     }
 
     void WriteEntry(const std::string& entry, const std::string& text) const {
-        fs::create_directories((root / "registry" / entry).parent_path());
-        std::ofstream(root / "registry" / entry) << text;
+        fs::create_directories((registry / entry).parent_path());
+        std::ofstream(registry / entry) << text;
     }
 
-    fs::path root;
     std::string module;
 };
 
