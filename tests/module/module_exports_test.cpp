@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,8 +18,10 @@ namespace {
 // The names of the symbols the module defines in its dynamic symbol table (what dlsym can
 // find), read from the ELF file itself.
 std::set<std::string> DefinedDynamicSymbols(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(size_t(std::max<std::streamoff>(file.tellg(), 0)));
+    file.seekg(0);
+    file.read(bytes.data(), std::streamsize(bytes.size()));
     const auto at = [&](size_t offset, size_t size) {
         if (offset + size > bytes.size())
             throw std::runtime_error("truncated ELF file");
