@@ -1,6 +1,7 @@
 // Graph painting with the Qt backend at 1280 × 400: the 2D all-lines view of a 16 × 12 map and
-// the 3D surface of a 64 × 64 map, a paint each iteration into the same off-screen image (the
-// control reuses its off-screen surface the same way).
+// the 3D surface of a 64 × 64 map, plain and shaded, a paint each iteration into the same
+// off-screen image (the control reuses its off-screen surface the same way). Lines, markers and
+// the mesh are drawn smooth, as on screen.
 #include "tests/graph/graph_rig.h"
 
 #include "qt/qt_device_context.h"
@@ -48,7 +49,7 @@ BENCHMARK(BM_Graph2DAllLines16x12)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
-void BM_Graph3DSurface64x64(benchmark::State& state) {
+void Surface64x64(benchmark::State& state, bool shaded) {
     GraphRig rig(64, 64);
     FillMap(rig, 64, 64);
     rig.view.graph3D = 1;
@@ -59,9 +60,22 @@ void BM_Graph3DSurface64x64(benchmark::State& state) {
     rig.view.selX2 = 20;
     rig.view.selY1 = 10;
     rig.view.selY2 = 20;
+    rig.graph.SetSurfaceShading(shaded);
     PaintLoop(state, rig);
 }
+
+void BM_Graph3DSurface64x64(benchmark::State& state) {
+    Surface64x64(state, false);
+}
 BENCHMARK(BM_Graph3DSurface64x64)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+void BM_Graph3DSurfaceShaded64x64(benchmark::State& state) {
+    Surface64x64(state, true);
+}
+BENCHMARK(BM_Graph3DSurfaceShaded64x64)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -137,6 +137,12 @@ public:
     // Paints into `area`; true when the graph (not the "..." placeholder) was drawn.
     bool Draw(platform::DeviceContext& dc, const platform::Rect& area);
 
+    // --- Surface shading ("set graph surface shading") -------------------------------------
+    // An extension, off at start and not part of the state string: the 3D surface coloured by
+    // height and lit from the viewer's side (graph/surface_shading.h) instead of one colour.
+    void SetSurfaceShading(bool on) { m_surfaceShading = on; }
+    bool SurfaceShading() const { return m_surfaceShading; }
+
     // --- Hover, values and drags ---------------------------------------------------------------
     // The mouse at client (x, y), or (0, 0) after a 3D paint. Returns whether to repaint.
     bool UpdateHoverValues(int32_t x, int32_t y);
@@ -348,6 +354,7 @@ private:
     bool m_dragUndoSaved = false; // the left drag has saved the selection's undo record
 
     GraphColourSet m_colours;
+    bool m_surfaceShading = false;
     platform::Font m_scaleFont{u"Arial", kScaleFontTenths, false};
     platform::Font m_stripFont{u"Arial", kStripFontTenths, false};
 };

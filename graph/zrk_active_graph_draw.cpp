@@ -37,6 +37,10 @@ bool CZRKActiveGraph::Draw(DeviceContext& dc, const Rect& area) {
     if (!m_graph3D)
         return true;
 
+    // Oblique lines, polygon outlines and markers are smoothed; the context's own setting is
+    // given back at the end.
+    const bool smooth = dc.Antialiasing();
+    dc.SetAntialiasing(true);
     const Frame frame = MakeFrame(layout);
     if (frame.threeD)
         DrawBoxWalls(dc, frame);
@@ -51,10 +55,15 @@ bool CZRKActiveGraph::Draw(DeviceContext& dc, const Rect& area) {
         UpdateHoverValues(0, 0);
     ComputeLineAxisValue();
     DrawTitleStrip(dc, frame);
+    dc.SetAntialiasing(smooth);
     return true;
 }
 
+// In the scale labels' colour straight on the graph's background: the text's cell is filled
+// with the background colour, so no box shows around it.
 void CZRKActiveGraph::DrawPlaceholder(DeviceContext& dc, const Rect& area) const {
+    dc.SetTextColour(m_colours[GraphColour::AxisText].Colour());
+    dc.SetBackColour(m_colours[GraphColour::Background].Colour());
     dc.DrawText(u"...", area, kPlaceholderFormat);
 }
 

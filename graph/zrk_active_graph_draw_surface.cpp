@@ -1,12 +1,20 @@
 // CZRKActiveGraph: the 3D surface of all visible lines: a grid of nodes read once, drawn as
 // quads from the back line to the front and from left to right, each as two filled triangles
-// with its diagonal, then the node markers of flagged cells and of the current cell.
+// outlined as one quad, then the node markers of flagged cells and of the current cell.
+//
+// The outline is drawn as the quad's four edges over both triangles, filled without a pen,
+// rather than as two outlined triangles with their shared edge painted over in the fill colour:
+// the graph draws with antialiasing, and a smoothed edge is a blend that painting over it
+// again does not take back, so the painted-over diagonal would stay as a grey line. The
+// picture is the one the painted-over diagonal gives without antialiasing: quads in their fill
+// colour, outlined in black.
 #include "zrk_active_graph.h"
 
 #include "graph_flag_overlay.h"
 #include "graph_projection.h"
 #include "graph_selection.h"
 #include "sheet/map_zone_list.h"
+#include "surface_shading.h"
 
 #include <array>
 #include <cmath>
@@ -17,13 +25,15 @@ using platform::DeviceContext;
 using platform::Point;
 using platform::Rect;
 
-// The visible grid: k points by p lines of normalised values and flag words, line-major.
+// The visible grid: k points by p lines of normalised values and flag words, line-major, and
+// the size of one quad for the shading's light.
 struct CZRKActiveGraph::SurfaceGrid {
     IndexRange along;
     IndexRange lines;
     uint32_t points = 0;
     std::vector<float> units;
     std::vector<uint32_t> flags;
+    SurfacePatch patch; // heights filled in per quad
 
     size_t At(uint32_t j, uint32_t q) const { return size_t(q) * points + j; }
 };
@@ -39,6 +49,8 @@ struct CZRKActiveGraph::SurfaceQuad {
 };
 
 namespace {
+
+constexpr platform::Pen kNullPen{platform::Colour(0), 1, true};
 
 // The surface's markers follow the mode word: flagged-corner markers only while it is 0, the
 // current-cell marker also with bit 0x10 or 0x20.
@@ -80,6 +92,12 @@ bool IsQuadHidden(const std::array<float, 4>& u) {
     return allBelow || allAbove;
 }
 
+// The box's true depth for the light: the drawn depth offset is an oblique projection that
+// halves it, as a cabinet drawing does.
+double QuadDepth(const BoxGeometry& box) {
+    return 2.0 * std::hypot(double(box.depthX), double(box.depthY));
+}
+
 Rect MarkerBox(Point at, int32_t r) {
     return {at.x - r, at.y - r, at.x + r, at.y + r};
 }
@@ -93,8 +111,11 @@ void CZRKActiveGraph::DrawSurface(DeviceContext& dc, const Frame& frame) const {
         return;
     if (frame.alongRange->Count() < 2 || frame.lineRange->Count() < 2)
         return;
-    const SurfaceGrid grid = ReadSurfaceGrid(*frame.alongRange, *frame.lineRange);
+    SurfaceGrid grid = ReadSurfaceGrid(*frame.alongRange, *frame.lineRange);
     const uint32_t lineCount = grid.lines.Count();
+    grid.patch.alongSize = double(frame.box.frontWidth) / double(grid.points - 1);
+    grid.patch.depthSize = QuadDepth(frame.box) / double(lineCount - 1);
+    grid.patch.heightSize = frame.box.frontHeight;
     const SurfaceProjection projection{frame.layout.plot, frame.box, grid.points - 1,
                                        lineCount - 1};
     const int32_t r = SurfaceMarkerRadius(double(frame.box.frontWidth) / double(grid.points - 1));
@@ -142,31 +163,35 @@ CZRKActiveGraph::SurfaceGrid CZRKActiveGraph::ReadSurfaceGrid(const IndexRange& 
 
 void CZRKActiveGraph::DrawQuad(DeviceContext& dc, const SurfaceGrid& grid,
                                const SurfaceQuad& quad) const {
-    const GraphColourSlot& cursor = m_colours[GraphColour::Cursor];
-    const GraphColourSlot& allLines = m_colours[GraphColour::AllLines];
     const AlongLine backLeft{grid.along.first + quad.j[0], grid.lines.first + quad.q[0]};
     const AlongLine frontRight{grid.along.first + quad.j[3], grid.lines.first + quad.q[3]};
     const bool selected = IsSelected(backLeft) && IsSelected(frontRight);
-    const platform::Brush* fill = selected ? &cursor.Brush() : &allLines.Brush();
-    const platform::Pen* diagonal = selected ? &cursor.Pen() : &allLines.Pen();
+    platform::Brush fill =
+        m_colours[selected ? GraphColour::Cursor : GraphColour::AllLines].Brush();
     // The zone of the back-left cell colours the quad. A zone whose colour was never set has
-    // no pen or brush yet and leaves the quad's own.
+    // no brush yet and leaves the quad's own.
     const CSSMapZone* zone =
         m_zones ? m_zones->FindZone(HorizontalOf(backLeft), VerticalOf(backLeft)) : nullptr;
     if (zone && zone->backgroundBrush)
-        fill = &*zone->backgroundBrush;
-    if (zone && zone->backgroundPen)
-        diagonal = &*zone->backgroundPen;
+        fill = *zone->backgroundBrush;
+    if (m_surfaceShading) {
+        SurfacePatch patch = grid.patch;
+        patch.u = quad.u;
+        const bool ramp = !selected && !(zone && zone->backgroundBrush);
+        const float mean = (quad.u[0] + quad.u[1] + quad.u[2] + quad.u[3]) / 4.0f;
+        fill.colour = LitColour(ramp ? HeightRampColour(mean) : fill.colour, PatchLight(patch));
+    }
 
-    SelectBrushIfChanged(dc, *fill);
-    SelectPenIfChanged(dc, kBlackPen);
+    SelectBrushIfChanged(dc, fill);
+    SelectPenIfChanged(dc, kNullPen);
     const std::array<Point, 3> acd = {quad.at[0], quad.at[2], quad.at[3]};
     const std::array<Point, 3> abd = {quad.at[0], quad.at[1], quad.at[3]};
     dc.Polygon(acd);
     dc.Polygon(abd);
-    SelectPenIfChanged(dc, *diagonal);
-    dc.MoveTo(quad.at[0]);
-    dc.LineTo(quad.at[3]);
+    SelectPenIfChanged(dc, kBlackPen);
+    const std::array<Point, 5> outline = {quad.at[2], quad.at[0], quad.at[1], quad.at[3],
+                                          quad.at[2]};
+    dc.Polyline(outline);
 }
 
 void CZRKActiveGraph::DrawCornerMarkers(DeviceContext& dc, const SurfaceQuad& quad,

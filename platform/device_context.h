@@ -7,6 +7,12 @@
 //  - ExtTextOut with TextOut::Opaque fills its rectangle with the background colour first;
 //    with TextOut::Clipped the text is clipped to the rectangle. Without Opaque the text's own
 //    cell is filled with the background colour when the background mode is opaque (the default).
+// Antialiasing (off until set) smooths what is oblique and leaves every rule above in place:
+// a line is drawn over the same steps, from its first pixel to just before its end pixel, each
+// step shared between the two pixels beside the exact line; an ellipse covers the edge pixels
+// of its box by area; a polygon's outline is drawn as such lines while its fill stays sharp,
+// so polygons that share an edge meet without a seam. Horizontal, vertical and 45-degree
+// lines, fills, rectangles and text come out exactly as without it. A backend may ignore it.
 // The pen, brush and font start as a black pen, a white brush and "Arial" 9 pt; text colour
 // black, background colour white, background mode opaque.
 #pragma once
@@ -74,8 +80,12 @@ public:
     // for empty text).
     virtual Size GetTextExtent(std::u16string_view text) const = 0;
 
-    // Saves pen, brush, font, colours, background mode and current position; Restore takes
-    // back the most recent save.
+    // The antialiasing of oblique lines, ellipses and polygon outlines described above.
+    virtual void SetAntialiasing(bool /*on*/) {}
+    virtual bool Antialiasing() const { return false; }
+
+    // Saves pen, brush, font, colours, background mode, antialiasing and current position;
+    // Restore takes back the most recent save.
     virtual void SaveState() = 0;
     virtual void RestoreState() = 0;
 

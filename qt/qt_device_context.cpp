@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace platform {
@@ -43,6 +44,29 @@ QRect ToQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+// An opaque 0xAARRGGBB word of the 32-bit formats.
+uint32_t Word(Colour colour) {
+    return 0xFF000000u | (uint32_t(colour.Red()) << 16) | (uint32_t(colour.Green()) << 8) |
+           colour.Blue();
+}
+
+// A line that is neither horizontal, vertical nor at 45 degrees: only these change when smooth.
+bool IsOblique(Point from, Point to) {
+    const int64_t dx = std::llabs(int64_t(to.x) - from.x);
+    const int64_t dy = std::llabs(int64_t(to.y) - from.y);
+    return dx != 0 && dy != 0 && dx != dy;
+}
+
+// Coverage a (0..255) mixes the text colour into the pixel as QPainter mixes glyphs:
+// (text × a + pixel × (255 - a)) / 255 in each stored byte, two bytes at a time.
+uint32_t MixBytes(uint32_t x, uint32_t a, uint32_t y, uint32_t b) {
+    uint32_t low = (x & 0xFF00FFu) * a + (y & 0xFF00FFu) * b;
+    low = ((low + ((low >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    uint32_t high = ((x >> 8) & 0xFF00FFu) * a + ((y >> 8) & 0xFF00FFu) * b;
+    high = (high + ((high >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+    return high | low;
+}
+
 } // namespace
 
 QtDeviceContext::QtDeviceContext(Size size)
@@ -77,6 +101,7 @@ void QtDeviceContext::BeginPainting() {
         return;
     }
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_surface = {0, 0, m_image->width(), m_image->height()};
     // Solid fills are written straight into the pixels the painter paints, 0xAARRGGBB words
     // in these formats: far cheaper than a painter call for the many one-pixel runs of lines.
     // (While the painter is active a copy of the image is a deep copy, so the buffer stays.)
@@ -101,7 +126,7 @@ void QtDeviceContext::Fill(const Rect& rect, Colour colour) {
     if (!IsPainting()) {
         return;
     }
-    const Rect visible = rect.Intersected({0, 0, m_image->width(), m_image->height()});
+    const Rect visible = rect.Intersected(m_surface);
     if (visible.IsEmpty()) {
         return;
     }
@@ -109,8 +134,7 @@ void QtDeviceContext::Fill(const Rect& rect, Colour colour) {
         m_painter.fillRect(ToQRect(visible), ToQColor(colour));
         return;
     }
-    const uint32_t word = 0xFF000000u | (uint32_t(colour.Red()) << 16) |
-                          (uint32_t(colour.Green()) << 8) | colour.Blue();
+    const uint32_t word = Word(colour);
     for (int32_t y = visible.top; y < visible.bottom; ++y) {
         std::fill_n(m_pixels + y * m_wordsPerLine + visible.left, visible.Width(), word);
     }
@@ -164,6 +188,12 @@ void QtDeviceContext::DrawSegment(Point from, Point to) {
         DrawWideSegment(from, to);
         return;
     }
+    if (Smooths() && IsOblique(from, to)) {
+        raster::ForEachSmoothLinePixel(
+            from, to, m_image->width(), m_image->height(),
+            [this](int32_t x, int32_t y, int32_t cover) { BlendPixel(x, y, m_pen.colour, cover); });
+        return;
+    }
     raster::ForEachLineRun(from, to, m_image->width(), m_image->height(),
                            [this](const Rect& run) { Fill(run, m_pen.colour); });
 }
@@ -172,7 +202,10 @@ void QtDeviceContext::DrawSegment(Point from, Point to) {
 void QtDeviceContext::DrawWideSegment(Point from, Point to) {
     m_painter.setPen(
         QPen(ToQColor(m_pen.colour), OutlineWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.setRenderHint(QPainter::Antialiasing, m_antialiasing);
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_surface = {0, 0, m_image->width(), m_image->height()};
     m_painterTextColour.reset(); // the painter's pen no longer is the text pen
 }
 
@@ -241,6 +274,10 @@ void QtDeviceContext::Ellipse(const Rect& bounds) {
     if (!IsPainting() || box.IsEmpty()) {
         return;
     }
+    if (Smooths()) {
+        DrawSmoothEllipse(box);
+        return;
+    }
     // Rows just off the surface are kept so that the outline is not closed at its edge.
     const int32_t w = HasOutline() ? OutlineWidth() : 0;
     const std::vector<raster::Span> outer =
@@ -256,6 +293,82 @@ void QtDeviceContext::Ellipse(const Rect& bounds) {
         FillSpans(inner, m_brush.colour);
     }
     FillOutline(outer, inner);
+}
+
+// The pen's ring is what the box's ellipse covers beyond the ellipse of the box moved in by the
+// pen's width; the brush fills the inner one. An ellipse cut by the surface's edge is simply
+// cut: no ring is drawn along the edge.
+void QtDeviceContext::DrawSmoothEllipse(const Rect& box) {
+    const Rect clip = box.Intersected(m_surface);
+    if (clip.IsEmpty() || (!HasOutline() && m_brush.null)) {
+        return;
+    }
+    const int32_t penWidth = HasOutline() ? OutlineWidth() : 0;
+    const EllipseCover& cover = CoverOf(box, clip, penWidth);
+    size_t i = 0;
+    for (int32_t y = clip.top; y < clip.bottom; ++y) {
+        for (int32_t x = clip.left; x < clip.right; ++x, ++i) {
+            const int32_t outer = cover.outer[i];
+            const int32_t inner = penWidth > 0 ? std::min<int32_t>(cover.inner[i], outer) : outer;
+            const int32_t brush = m_brush.null ? 0 : inner;
+            const int32_t pen = outer - inner;
+            if (pen + brush > 0) {
+                BlendPixel(x, y, m_pen.colour, pen, m_brush.colour, brush);
+            }
+        }
+    }
+}
+
+const QtDeviceContext::EllipseCover& QtDeviceContext::CoverOf(const Rect& box, const Rect& clip,
+                                                              int32_t pen) {
+    auto compute = [&](EllipseCover& cover, const Rect& at, const Rect& area) {
+        raster::EllipseCoverage(at, area, cover.outer);
+        if (pen > 0) {
+            raster::EllipseCoverage(at.Inflated(-pen, -pen), area, cover.inner);
+            cover.inner.resize(cover.outer.size(), 0); // an empty inner box covers nothing
+        }
+    };
+    if (clip != box) {
+        compute(m_cutEllipse, box, clip);
+        return m_cutEllipse;
+    }
+    for (const EllipseCover& cover : m_ellipseCovers) {
+        if (cover.width == box.Width() && cover.height == box.Height() && cover.pen == pen) {
+            return cover;
+        }
+    }
+    constexpr size_t kMaxKept = 32;
+    if (m_ellipseCovers.size() >= kMaxKept) {
+        m_ellipseCovers.clear();
+    }
+    // Wholly on the surface, so its size is a surface's at most.
+    EllipseCover& kept = m_ellipseCovers.emplace_back();
+    kept.width = box.Width();
+    kept.height = box.Height();
+    kept.pen = pen;
+    const Rect origin{0, 0, kept.width, kept.height};
+    compute(kept, origin, origin);
+    return kept;
+}
+
+void QtDeviceContext::BlendPixel(int32_t x, int32_t y, Colour pen, int32_t penCover, Colour brush,
+                                 int32_t brushCover) {
+    if (!m_surface.Contains({x, y})) {
+        return;
+    }
+    uint32_t& pixel = m_pixels[y * m_wordsPerLine + x];
+    if (penCover >= 256 || brushCover >= 256) {
+        pixel = Word(penCover >= 256 ? pen : brush);
+        return;
+    }
+    const int32_t rest = 256 - penCover - brushCover;
+    auto mix = [&](int shift, uint8_t penValue, uint8_t brushValue) {
+        const int32_t background = int32_t((pixel >> shift) & 0xFF);
+        const int32_t sum = background * rest + penValue * penCover + brushValue * brushCover;
+        return uint32_t((sum + 128) >> 8) << shift;
+    };
+    pixel = 0xFF000000u | mix(16, pen.Red(), brush.Red()) | mix(8, pen.Green(), brush.Green()) |
+            mix(0, pen.Blue(), brush.Blue());
 }
 
 // ---- text ----
@@ -290,7 +403,7 @@ void QtDeviceContext::DrawTextCell(Point at, std::u16string_view text,
         int64_t(at.y) + font.lineHeight <= visible.top) {
         return;
     }
-    const QtTextShaper::Shaped& shaped = font.shaper.Shape(text);
+    QtTextShaper::Shaped& shaped = font.shaper.Shape(text);
     if (int64_t(at.x) + std::max(shaped.width, shaped.ink.right()) < visible.left) {
         return; // cell and glyphs end left of the visible part
     }
@@ -302,11 +415,15 @@ void QtDeviceContext::DrawTextCell(Point at, std::u16string_view text,
     if (shaped.runs.isEmpty()) {
         return;
     }
+    const QPoint origin(at.x, at.y + font.ascent);
+    if (m_pixels != nullptr) {
+        BlendText(origin, shaped, visible);
+        return;
+    }
     if (m_painterTextColour != m_textColour) {
         m_painter.setPen(ToQColor(m_textColour));
         m_painterTextColour = m_textColour;
     }
-    const QPoint origin(at.x, at.y + font.ascent);
     const bool needsClip = clip && !ToQRect(visible).contains(shaped.ink.translated(origin));
     if (needsClip) {
         m_painter.setClipRect(ToQRect(visible));
@@ -316,6 +433,29 @@ void QtDeviceContext::DrawTextCell(Point at, std::u16string_view text,
     }
     if (needsClip) {
         m_painter.setClipping(false);
+    }
+}
+
+void QtDeviceContext::BlendText(QPoint origin, QtTextShaper::Shaped& shaped, const Rect& visible) {
+    const std::vector<uint8_t>& mask = QtTextShaper::Mask(shaped);
+    if (mask.empty()) {
+        return;
+    }
+    const QRect ink = shaped.ink.translated(origin);
+    const Rect area =
+        visible.Intersected({ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1});
+    const uint32_t text = Word(m_textColour);
+    for (int32_t y = area.top; y < area.bottom; ++y) {
+        const uint8_t* cover = mask.data() + size_t(y - ink.top()) * size_t(ink.width()) +
+                               size_t(area.left - ink.left());
+        uint32_t* pixel = m_pixels + y * m_wordsPerLine + area.left;
+        for (int32_t x = area.left; x < area.right; ++x, ++cover, ++pixel) {
+            const uint32_t a = *cover;
+            if (a == 0) {
+                continue;
+            }
+            *pixel = a == 255 ? text : MixBytes(text, a, *pixel, 255 - a);
+        }
     }
 }
 
@@ -361,8 +501,8 @@ void QtDeviceContext::DrawText(std::u16string_view text, const Rect& rect, uint3
 // ---- state ----
 
 void QtDeviceContext::SaveState() {
-    m_saved.push_back(
-        {m_pen, m_brush, m_font, m_textColour, m_backColour, m_backgroundMode, m_position});
+    m_saved.push_back({m_pen, m_brush, m_font, m_textColour, m_backColour, m_backgroundMode,
+                       m_antialiasing, m_position});
 }
 
 void QtDeviceContext::RestoreState() {
@@ -377,6 +517,7 @@ void QtDeviceContext::RestoreState() {
     m_textColour = state.textColour;
     m_backColour = state.backColour;
     m_backgroundMode = state.backgroundMode;
+    m_antialiasing = state.antialiasing;
     m_position = state.position;
 }
 

@@ -1,15 +1,20 @@
 // QtDeviceContext: a DeviceContext painting into a QImage through one QPainter that stays
-// active for the context's lifetime (antialiasing off).
+// active for the context's lifetime (the painter's own antialiasing off).
 //
 // Lines, ellipses and polygons are rasterised here (qt/raster.h) and written as solid runs,
 // so their pixels follow the original platform's rules exactly; rectangles and fills are solid
 // runs too, written straight into the image's pixels for 32-bit formats; blits are image
-// copies; only text goes through QPainter, as glyph runs shaped once per font and text
-// (qt/qt_text_shaper.h, font choices in qt/qt_font_cache.h; contexts made by CreateCompatible
-// share the cache). Pens wider than one pixel draw lines with QPainter (round caps, end point
-// included) and frames of that width inside rectangles and ellipses.
+// copies. With antialiasing on, oblique lines and polygon outlines and every ellipse are drawn
+// smooth by the same rasteriser, each pixel mixed from the colours by its coverage in the
+// stored values, as QPainter mixes glyphs (32-bit formats; other formats stay sharp). Pens wider
+// than one pixel draw lines with QPainter (round caps, end point included) and frames of that width
+// inside rectangles and ellipses.
 //
-// The context owns the painter's clip: it sets and clears it around clipped text.
+// Text is shaped once per font and text (qt/qt_text_shaper.h, font choices in
+// qt/qt_font_cache.h; contexts made by CreateCompatible share the cache). Its hinted glyphs
+// sit on whole pixels, so each text's coverage mask is rendered once and blended onto 32-bit
+// surfaces in the text colour, as QPainter blends glyphs; other formats draw the glyph runs
+// with QPainter. The context owns the painter's clip: it sets and clears it around such text.
 // A QGuiApplication must exist before any text is drawn or measured.
 #pragma once
 
@@ -66,6 +71,8 @@ public:
     void SetTextColour(Colour colour) override { m_textColour = colour; }
     void SetBackColour(Colour colour) override { m_backColour = colour; }
     void SetBackgroundMode(BackgroundMode mode) override { m_backgroundMode = mode; }
+    void SetAntialiasing(bool on) override { m_antialiasing = on; }
+    bool Antialiasing() const override { return m_antialiasing; }
     void ExtTextOut(Point at, uint32_t options, const Rect& rect,
                     std::u16string_view text) override;
     void DrawText(std::u16string_view text, const Rect& rect, uint32_t format) override;
@@ -86,6 +93,7 @@ private:
         Colour textColour;
         Colour backColour;
         BackgroundMode backgroundMode = BackgroundMode::Opaque;
+        bool antialiasing = false;
         Point position;
     };
 
@@ -97,8 +105,17 @@ private:
     bool HasOutline() const { return !m_pen.null; }
     int32_t OutlineWidth() const { return std::max(m_pen.width, 1); }
     void Fill(const Rect& rect, Colour colour);
+    bool Smooths() const { return m_antialiasing && m_pixels != nullptr; }
     void DrawSegment(Point from, Point to);
     void DrawWideSegment(Point from, Point to);
+    void DrawSmoothEllipse(const Rect& box);
+    // Mixes into pixel (x, y), off-surface pixels ignored: `pen` covering penCover/256 of it
+    // and `brush` brushCover/256 (the two shares sum to 256 at most).
+    void BlendPixel(int32_t x, int32_t y, Colour pen, int32_t penCover, Colour brush = Colour(),
+                    int32_t brushCover = 0);
+    // The text's coverage mask, placed with its baseline origin at `origin`, blended in the
+    // text colour within `visible`.
+    void BlendText(QPoint origin, QtTextShaper::Shaped& shaped, const Rect& visible);
     void FillSpans(std::span<const raster::Span> spans, Colour colour);
     void FillOutline(std::span<const raster::Span> outer, std::span<const raster::Span> inner);
     // Text with the top of its line box at `at`, clipped to `clip` when given (and only when
@@ -110,6 +127,7 @@ private:
     QImage m_ownedImage;
     QImage* m_image = nullptr;
     QPainter m_painter;
+    Rect m_surface;               // the image's pixels, (0, 0) to its size
     uint32_t* m_pixels = nullptr; // the painter's pixels when they are 32-bit words, else null
     qsizetype m_wordsPerLine = 0;
     std::shared_ptr<QtFontCache> m_fonts;
@@ -123,8 +141,22 @@ private:
     Colour m_textColour = Colour::Rgb(0, 0, 0);
     Colour m_backColour = Colour::Rgb(0xFF, 0xFF, 0xFF);
     BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
+    bool m_antialiasing = false;
     Point m_position;
     std::vector<State> m_saved;
+    // Coverage of a smooth ellipse's box by its outer ellipse and by the inner one the pen's
+    // ring leaves. It depends only on the box's size and the pen's width, so the few marker
+    // sizes the views draw are kept; an ellipse cut by the surface's edge uses the scratch.
+    struct EllipseCover {
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t pen = 0;
+        std::vector<uint16_t> outer;
+        std::vector<uint16_t> inner;
+    };
+    const EllipseCover& CoverOf(const Rect& box, const Rect& clip, int32_t pen);
+    std::vector<EllipseCover> m_ellipseCovers;
+    EllipseCover m_cutEllipse;
 };
 
 } // namespace platform

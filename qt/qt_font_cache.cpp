@@ -47,7 +47,7 @@ QFont QtFontCache::ToQFont(const Font& font) {
     QFont qfont(resolved.family);
     qfont.setPixelSize(std::max(1, int(font.PixelHeight())));
     qfont.setWeight(font.bold || resolved.bold ? QFont::Bold : QFont::Normal);
-    qfont.setHintingPreference(QFont::PreferNoHinting);
+    qfont.setHintingPreference(QFont::PreferFullHinting);
     qfont.setKerning(false);
     qfont.setStyleHint(QFont::SansSerif,
                        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));

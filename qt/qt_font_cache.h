@@ -4,9 +4,11 @@
 // equivalents so the result does not depend on fontconfig's aliases.
 //
 // Rendering choices, fixed so that pictures and extents do not depend on the desktop's
-// fontconfig settings: no hinting (advances are the font's design widths at the pixel size,
-// summed before rounding), no kerning (as plain text output on the original platform),
-// greyscale antialiasing without subpixel rendering.
+// fontconfig settings: full hinting (outlines fitted to the pixel grid, so stems, crossbars and
+// the baseline sit on whole pixels, and every advance is a whole number of pixels: a text
+// measures exactly the sum of the advances its glyphs are drawn with), no kerning (as plain
+// text output on the original platform), greyscale antialiasing without subpixel rendering.
+// Measuring and drawing use the one QFont of an entry.
 //
 // Needs a QGuiApplication. Not thread-safe: contexts sharing a cache live on one thread.
 #pragma once

@@ -1,5 +1,8 @@
 #include "qt/qt_text_shaper.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QRawFont>
 #include <QRectF>
@@ -14,7 +17,7 @@ constexpr size_t kMaxShapedTexts = 4096;
 
 } // namespace
 
-const QtTextShaper::Shaped& QtTextShaper::Shape(std::u16string_view text) {
+QtTextShaper::Shaped& QtTextShaper::Shape(std::u16string_view text) {
     if (auto found = m_shaped.find(text); found != m_shaped.end()) {
         return found->second;
     }
@@ -46,7 +49,8 @@ QtTextShaper::Shaped QtTextShaper::Layout(std::u16string_view text) const {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QRawFont font = run.rawFont();
         for (qsizetype i = 0; i < positions.size(); ++i) {
-            positions[i].ry() -= baseline;
+            // Whole pixels (hinted advances already are; a fallback face might not be).
+            positions[i] = QPointF(qRound(positions[i].x()), qRound(positions[i].y() - baseline));
             ink |= font.boundingRect(glyphs[i]).translated(positions[i]);
         }
         run.setPositions(positions);
@@ -55,6 +59,36 @@ QtTextShaper::Shaped QtTextShaper::Layout(std::u16string_view text) const {
     // One pixel more on every side for antialiased edges.
     shaped.ink = ink.toAlignedRect().adjusted(-1, -1, 1, 1);
     return shaped;
+}
+
+// The glyphs are painted in opaque white onto a transparent image of the ink's size: the alpha
+// the painter leaves is the coverage it would blend the text colour with.
+const std::vector<uint8_t>& QtTextShaper::Mask(Shaped& shaped) {
+    if (shaped.hasMask) {
+        return shaped.mask;
+    }
+    shaped.hasMask = true;
+    if (shaped.runs.isEmpty() || shaped.ink.isEmpty()) {
+        return shaped.mask;
+    }
+    QImage image(shaped.ink.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setPen(QColor(Qt::white));
+        const QPoint origin = -shaped.ink.topLeft();
+        for (const QGlyphRun& run : shaped.runs) {
+            painter.drawGlyphRun(origin, run);
+        }
+    }
+    shaped.mask.resize(size_t(image.width()) * size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            shaped.mask[size_t(y) * size_t(image.width()) + size_t(x)] = uint8_t(qAlpha(line[x]));
+        }
+    }
+    return shaped.mask;
 }
 
 } // namespace platform

@@ -68,6 +68,61 @@ std::vector<Span> EllipseSpans(const Rect& box, int32_t firstRow, int32_t endRow
     return spans;
 }
 
+void EllipseCoverage(const Rect& box, const Rect& clip, std::vector<uint16_t>& coverage) {
+    coverage.clear();
+    if (clip.IsEmpty() || box.IsEmpty()) {
+        return;
+    }
+    const auto width = size_t(clip.Width());
+    coverage.assign(width * size_t(clip.Height()), 0);
+    // Pixel edges: pixel x spans [x, x + 1). The ellipse through the box's edges.
+    const double cx = (double(box.left) + box.right) / 2;
+    const double cy = (double(box.top) + box.bottom) / 2;
+    const double rx = (double(box.right) - box.left) / 2;
+    const double ry = (double(box.bottom) - box.top) / 2;
+    constexpr int kSubRows = 16;
+    // Per row: area covered in each pixel, summed over the sub-rows, with a difference array
+    // for the pixels a sub-row crosses whole.
+    std::vector<double> partial(width + 1);
+    std::vector<double> whole(width + 1);
+    const int32_t firstRow = std::max(clip.top, box.top);
+    const int32_t endRow = std::min(clip.bottom, box.bottom);
+    for (int32_t row = firstRow; row < endRow; ++row) {
+        std::fill(partial.begin(), partial.end(), 0.0);
+        std::fill(whole.begin(), whole.end(), 0.0);
+        for (int k = 0; k < kSubRows; ++k) {
+            const double y = (row + (k + 0.5) / kSubRows - cy) / ry;
+            if (y <= -1.0 || y >= 1.0) {
+                continue;
+            }
+            const double halfWidth = rx * std::sqrt(1.0 - y * y);
+            // The covered interval [a, b) relative to the clip's left edge.
+            const double a = std::max(cx - halfWidth, double(clip.left)) - clip.left;
+            const double b = std::min(cx + halfWidth, double(clip.right)) - clip.left;
+            if (a >= b) {
+                continue;
+            }
+            const auto first = size_t(a);
+            const auto last = std::min(size_t(b), width - 1);
+            if (first == last) {
+                partial[first] += b - a;
+                continue;
+            }
+            partial[first] += double(first + 1) - a;
+            partial[last] += b - double(last);
+            whole[first + 1] += 1.0;
+            whole[last] -= 1.0;
+        }
+        const size_t offset = size_t(row - clip.top) * width;
+        double running = 0.0;
+        for (size_t x = 0; x < width; ++x) {
+            running += whole[x];
+            const double area = (running + partial[x]) / kSubRows;
+            coverage[offset + x] = uint16_t(std::lround(std::clamp(area, 0.0, 1.0) * 256));
+        }
+    }
+}
+
 std::vector<Span> Erode(std::span<const Span> shape, int32_t times) {
     std::vector<Span> current(shape.begin(), shape.end());
     for (int32_t pass = 0; pass < times && !current.empty(); ++pass) {
@@ -114,10 +169,17 @@ std::vector<Span> PolygonSpans(std::span<const Point> points, int32_t limitY) {
                 continue;
             }
             // Pixel x is right of the crossing when x >= exact crossing, i.e. x >= ceil(cx).
-            // The product of two 32-bit differences needs more than 64 bits.
-            const __int128 num = __int128(int64_t(row) - a.y) * (int64_t(b.x) - a.x);
-            const __int128 den = int64_t(b.y) - a.y;
-            crossings.push_back(a.x + int64_t(CeilDiv(num, den)));
+            // The product of two 32-bit differences may need more than 64 bits; differences
+            // below 2^31 (any polygon on a real surface) keep it in 64.
+            const int64_t down = int64_t(row) - a.y;
+            const int64_t across = int64_t(b.x) - a.x;
+            const int64_t den = int64_t(b.y) - a.y;
+            constexpr int64_t kSmall = int64_t(1) << 31;
+            if (std::llabs(down) < kSmall && std::llabs(across) < kSmall) {
+                crossings.push_back(a.x + CeilDiv<int64_t>(down * across, den));
+                continue;
+            }
+            crossings.push_back(a.x + int64_t(CeilDiv<__int128>(__int128(down) * across, den)));
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {

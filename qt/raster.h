@@ -10,12 +10,18 @@
 //    (left - 0.5, top - 0.5) and (right - 0.5, bottom - 0.5).
 //  - Polygons use the alternate (odd-even) rule on pixel centres; a centre on a left or top
 //    edge is inside, on a right or bottom edge outside.
+// The smooth (antialiased) forms keep those shapes: a smooth line takes the same steps and
+// shares each between the two pixels beside the exact line, so a horizontal, vertical or
+// 45-degree line lights exactly the pixels of the sharp one; a smooth ellipse covers each pixel
+// by the part of its area inside the ellipse whose centre test EllipseSpans applies.
 #pragma once
 
 #include "platform/geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -35,6 +41,20 @@ struct Span {
 // is limitX or limitY (the surface size), so that far-off end points cost no work.
 template <typename OnRun>
 void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, OnRun&& onRun);
+
+// Calls onPixel(x, y, coverage) for the pixels of the smooth line from `from` to `to`, coverage
+// in 1..256 (256: fully covered). Each step of ForEachLineRun (end pixel excluded, the same
+// limits along the major axis) gives its pixel the share 256 - f and the next pixel across the
+// line the share f, f/256 being how far the exact line lies toward that pixel. Coordinates
+// across the line are not limited: the caller clips.
+template <typename OnPixel>
+void ForEachSmoothLinePixel(Point from, Point to, int32_t limitX, int32_t limitY,
+                            OnPixel&& onPixel);
+
+// Area coverage, 0..256, of each pixel of `clip` by the ellipse inscribed in `box`, row by row
+// into `coverage` (clip.Width() × clip.Height() values; empty when clip is). Measured on 16
+// sub-rows a pixel, exactly along each.
+void EllipseCoverage(const Rect& box, const Rect& clip, std::vector<uint16_t>& coverage);
 
 // The rows of the ellipse inscribed in `box`, top to bottom, limited to rows
 // [firstRow, endRow). A row without pixels is left out.
@@ -68,29 +88,72 @@ inline int64_t MinorOffset(int64_t step, int64_t major, int64_t minor, bool towa
     return int64_t((twiceExact + bias) / (__int128(2) * major));
 }
 
+// The exact offset step × minor / major as whole pixels and the remainder in 1/major pixel.
+// 64 bits hold step × minor while major (> step, >= minor) stays below 2^31.
+struct ExactOffset {
+    int64_t whole = 0;
+    int64_t rest = 0; // 0 <= rest < major
+};
+
+inline ExactOffset ExactMinorOffset(int64_t step, int64_t major, int64_t minor) {
+    if (major < (int64_t(1) << 31)) {
+        const int64_t exact = step * minor;
+        return {exact / major, exact % major};
+    }
+    const __int128 exact = __int128(step) * minor;
+    return {int64_t(exact / major), int64_t(exact % major)};
+}
+
+// The steps of a line whose major coordinate lies in [0, limit): [first, last], empty when
+// first > last.
+struct StepRange {
+    int64_t first = 0;
+    int64_t last = -1;
+};
+
+// A line from `from` to `to` split along its major axis (the one it moves further along,
+// x on a tie) and its minor axis.
+struct LineAxes {
+    bool xMajor = true;
+    int64_t major = 0; // steps along the major axis; 0 for a point
+    int64_t minor = 0; // 0 <= minor <= major
+    int64_t majorSign = 1;
+    int64_t minorSign = 1;
+    int64_t majorStart = 0;
+    int64_t minorStart = 0;
+
+    LineAxes(Point from, Point to) {
+        const int64_t dx = int64_t(to.x) - from.x;
+        const int64_t dy = int64_t(to.y) - from.y;
+        xMajor = std::llabs(dx) >= std::llabs(dy);
+        major = xMajor ? std::llabs(dx) : std::llabs(dy);
+        minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+        majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+        majorStart = xMajor ? from.x : from.y;
+        minorStart = xMajor ? from.y : from.x;
+    }
+
+    // The steps whose major coordinate majorStart + step * majorSign lies in [0, limit) where
+    // limit is limitX or limitY by the major axis.
+    StepRange VisibleSteps(int64_t limitX, int64_t limitY) const {
+        const int64_t limit = xMajor ? limitX : limitY;
+        const int64_t first = majorSign > 0 ? -majorStart : majorStart - (limit - 1);
+        const int64_t last = majorSign > 0 ? limit - 1 - majorStart : majorStart;
+        return {std::max<int64_t>(first, 0), std::min<int64_t>(last, major - 1)};
+    }
+};
+
 } // namespace detail
 
 template <typename OnRun>
 void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, OnRun&& onRun) {
-    const int64_t dx = int64_t(to.x) - from.x;
-    const int64_t dy = int64_t(to.y) - from.y;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (major == 0) {
+    const detail::LineAxes line(from, to);
+    if (line.major == 0) {
         return;
     }
-    const int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
-    const int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const int64_t majorStart = xMajor ? from.x : from.y;
-    const int64_t minorStart = xMajor ? from.y : from.x;
-    const int64_t limit = xMajor ? limitX : limitY;
-
-    // Steps whose major coordinate majorStart + step * majorSign lies inside [0, limit).
-    int64_t first = majorSign > 0 ? -majorStart : majorStart - (limit - 1);
-    int64_t last = majorSign > 0 ? limit - 1 - majorStart : majorStart;
-    first = std::max<int64_t>(first, 0);
-    last = std::min<int64_t>(last, major - 1);
+    const auto [xMajor, major, minor, majorSign, minorSign, majorStart, minorStart] = line;
+    const auto [first, last] = line.VisibleSteps(limitX, limitY);
     if (first > last) {
         return;
     }
@@ -121,6 +184,44 @@ void ForEachLineRun(Point from, Point to, int32_t limitX, int32_t limitY, OnRun&
         runOffset = offset;
     }
     flushRun(runFirst, last, runOffset);
+}
+
+template <typename OnPixel>
+void ForEachSmoothLinePixel(Point from, Point to, int32_t limitX, int32_t limitY,
+                            OnPixel&& onPixel) {
+    const detail::LineAxes line(from, to);
+    if (line.major == 0) {
+        return;
+    }
+    const auto [xMajor, major, minor, majorSign, minorSign, majorStart, minorStart] = line;
+    const auto [first, last] = line.VisibleSteps(limitX, limitY);
+    auto lightPixel = [&](int64_t along, int64_t across, int32_t coverage) {
+        constexpr int64_t kLowest = std::numeric_limits<int32_t>::min();
+        constexpr int64_t kHighest = std::numeric_limits<int32_t>::max();
+        if (coverage <= 0 || across < kLowest || across > kHighest) {
+            return;
+        }
+        if (xMajor) {
+            onPixel(int32_t(along), int32_t(across), coverage);
+        } else {
+            onPixel(int32_t(across), int32_t(along), coverage);
+        }
+    };
+    // Exact at the first visible step, then stepped: each step adds minor/major of a pixel.
+    auto [whole, rest] = detail::ExactMinorOffset(first, major, minor);
+    const double toShare = 256.0 / double(major);
+    for (int64_t step = first; step <= last; ++step) {
+        const auto fraction = int32_t(double(rest) * toShare + 0.5);
+        const int64_t along = majorStart + step * majorSign;
+        const int64_t near = minorStart + whole * minorSign;
+        lightPixel(along, near, 256 - fraction);
+        lightPixel(along, near + minorSign, fraction);
+        rest += minor;
+        if (rest >= major) {
+            rest -= major;
+            ++whole;
+        }
+    }
 }
 
 } // namespace platform::raster

@@ -27,16 +27,26 @@ std::u16string UnitsText(const CZRKData_Parameter* p) {
     return p && p->units ? std::u16string(p->units) : std::u16string();
 }
 
-// A scalar's value as scaled text with its own decimals (or the codec's failure text).
-std::u16string ValueOf(const CZRKData_Parameter* p) {
-    if (!p)
-        return {};
-    uint16_t precision = p->precision ? *p->precision : 0;
+// A scalar's value as scaled text with `precision` decimals (or the codec's failure text).
+std::u16string ValueText(const CZRKData_Parameter& p, uint16_t precision) {
     std::u16string text;
     platform::Colour colour;
     bool hasColour = false;
-    p->FormatCellText(0, ValueFormat::Scaled, precision, text, colour, hasColour);
+    p.FormatCellText(0, ValueFormat::Scaled, precision, text, colour, hasColour);
     return text;
+}
+
+// A value's box: the value with its own decimals, and with fewer, rounded, for a box too narrow
+// for all of them.
+MappingBarBox ValueBox(const CZRKData_Parameter* p, int32_t width) {
+    MappingBarBox box{Kind::Field, width, {}, {}};
+    if (!p)
+        return box;
+    uint16_t precision = p->precision ? *p->precision : 0;
+    box.text = ValueText(*p, precision);
+    while (precision > 0)
+        box.shorter.push_back(ValueText(*p, --precision));
+    return box;
 }
 
 template <typename T> bool SameValue(const T* a, const T* b) {
@@ -76,8 +86,8 @@ void CZRKSpreadSheet::PaintMappingBar(platform::DeviceContext& dc) const {
 void CZRKSpreadSheet::AddBarGroupLabel(std::vector<MappingBarBox>& boxes,
                                        const char16_t* label) const {
     if (!boxes.empty())
-        boxes.push_back({Kind::Gap, m_metrics.barGapWidth, {}});
-    boxes.push_back({Kind::Label, m_metrics.barLabelWidth, label});
+        boxes.push_back({Kind::Gap, m_metrics.barGapWidth, {}, {}});
+    boxes.push_back({Kind::Label, m_metrics.barLabelWidth, label, {}});
 }
 
 void CZRKSpreadSheet::AddSiteGroup(std::vector<MappingBarBox>& boxes, const char16_t* label,
@@ -95,20 +105,23 @@ void CZRKSpreadSheet::AddSiteGroup(std::vector<MappingBarBox>& boxes, const char
     };
     const SheetMetrics& m = m_metrics;
     AddBarGroupLabel(boxes, label);
-    boxes.push_back({Kind::Field, m.barNameWidth, NameOf(site)});
-    boxes.push_back({Kind::Field, m.barValueWidth, ValueOf(site)});
-    boxes.push_back({Kind::Field, m.barValueWidth, breakPoint(false)});
-    boxes.push_back({Kind::Field, m.barWordWidth, u"site"});
-    boxes.push_back({Kind::Field, m.barPositionWidth, platform::Format(u"%.1f", {position})});
-    boxes.push_back({Kind::Field, m.barValueWidth, breakPoint(true)});
+    boxes.push_back({Kind::Field, m.barNameWidth, NameOf(site), {}});
+    boxes.push_back(ValueBox(site, m.barValueWidth));
+    boxes.push_back({Kind::Field, m.barValueWidth, breakPoint(false), {}});
+    boxes.push_back({Kind::Field, m.barWordWidth, u"site", {}});
+    boxes.push_back({Kind::Field,
+                     m.barPositionWidth,
+                     platform::Format(u"%.1f", {position}),
+                     {platform::Format(u"%.0f", {position})}});
+    boxes.push_back({Kind::Field, m.barValueWidth, breakPoint(true), {}});
 }
 
 void CZRKSpreadSheet::AddLiveGroup(std::vector<MappingBarBox>& boxes, const char16_t* label,
                                    const CZRKData_Parameter* live) const {
     AddBarGroupLabel(boxes, label);
-    boxes.push_back({Kind::Field, m_metrics.barNameWidth, NameOf(live)});
-    boxes.push_back({Kind::Field, m_metrics.barValueWidth, ValueOf(live)});
-    boxes.push_back({Kind::Field, m_metrics.barWordWidth, UnitsText(live)});
+    boxes.push_back({Kind::Field, m_metrics.barNameWidth, NameOf(live), {}});
+    boxes.push_back(ValueBox(live, m_metrics.barValueWidth));
+    boxes.push_back({Kind::Field, m_metrics.barWordWidth, UnitsText(live), {}});
 }
 
 } // namespace zrk

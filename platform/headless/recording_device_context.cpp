@@ -11,6 +11,7 @@ DrawCall& RecordingDeviceContext::Record(DrawOp op) {
     call.textColour = m_state.textColour;
     call.backColour = m_state.backColour;
     call.backgroundMode = m_state.backgroundMode;
+    call.antialiasing = m_state.antialiasing;
     m_calls.push_back(std::move(call));
     return m_calls.back();
 }

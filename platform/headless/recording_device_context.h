@@ -10,6 +10,9 @@
 // Deterministic text metrics, independent of any font file: with em = Font::PixelHeight(),
 // every character is (em + 1) / 2 pixels wide (bold adds 1) and a line is em + 2 pixels high.
 // "Arial" 9 pt (em 12) therefore measures 6 px per character and 14 px high.
+//
+// Antialiasing is state, not a drawing: SetAntialiasing records no call of its own and shows in
+// the `antialiasing` field of every call made while it is on.
 #pragma once
 
 #include "platform/device_context.h"
@@ -60,6 +63,7 @@ struct DrawCall {
     Colour textColour;
     Colour backColour;
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    bool antialiasing = false;
 };
 
 class RecordingDeviceContext : public DeviceContext {
@@ -85,6 +89,8 @@ public:
     void SetTextColour(Colour colour) override;
     void SetBackColour(Colour colour) override;
     void SetBackgroundMode(BackgroundMode mode) override;
+    void SetAntialiasing(bool on) override { m_state.antialiasing = on; }
+    bool Antialiasing() const override { return m_state.antialiasing; }
     void ExtTextOut(Point at, uint32_t options, const Rect& rect,
                     std::u16string_view text) override;
     void DrawText(std::u16string_view text, const Rect& rect, uint32_t format) override;
@@ -119,6 +125,7 @@ private:
         Colour textColour{0};
         Colour backColour{0xFFFFFF};
         BackgroundMode backgroundMode = BackgroundMode::Opaque;
+        bool antialiasing = false;
         Point position;
     };
 

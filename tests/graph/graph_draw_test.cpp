@@ -61,14 +61,22 @@ TEST(GraphDrawTest, SmallAreaShowsOnlyThePlaceholder) {
     RecordingDeviceContext dc;
     const Rect area{10, 10, 159, 200}; // 149 wide
     EXPECT_FALSE(rig.graph.Draw(dc, area));
-    ASSERT_EQ(dc.Calls().size(), 2u);
+    ASSERT_EQ(dc.Calls().size(), 4u);
     EXPECT_EQ(dc.Calls()[0].op, DrawOp::FillSolidRect);
     EXPECT_EQ(dc.Calls()[0].rect, area);
     EXPECT_EQ(dc.Calls()[0].colour, kFace);
-    EXPECT_EQ(dc.Calls()[1].op, DrawOp::DrawText);
-    EXPECT_EQ(dc.Calls()[1].text, u"...");
-    EXPECT_EQ(dc.Calls()[1].rect, area);
-    EXPECT_EQ(dc.Calls()[1].options, 5u);
+    const DrawCall& text = dc.Calls()[3];
+    EXPECT_EQ(text.op, DrawOp::DrawText);
+    EXPECT_EQ(text.text, u"...");
+    EXPECT_EQ(text.rect, area);
+    EXPECT_EQ(text.options, 5u);
+    // In the scale labels' colour, its cell filled with the background: no box shows.
+    EXPECT_EQ(text.textColour, kDarkShadow);
+    EXPECT_EQ(text.backColour, kFace);
+    rig.graph.SetColour(GraphColour::Background, Colour(0x00FF00)); // "flash on"
+    dc.Clear();
+    rig.graph.Draw(dc, area);
+    EXPECT_EQ(dc.CallsOf(DrawOp::DrawText).at(0)->backColour, Colour(0x00FF00));
     EXPECT_EQ(rig.graph.LastArea(), area);
     // Nothing under the placeholder answers the mouse.
     EXPECT_FALSE(rig.graph.UpdateHoverValues(50, 50));
@@ -125,6 +133,29 @@ TEST(GraphDrawTest, BoxWallsIn3D) {
     EXPECT_EQ(polygons[2].brush.colour, Colour(0xF0F0F0));
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(polygons[i].pen.colour, Colour(0));
+}
+
+// Lines, markers, the box and the strip's triangles are drawn smooth; the frame before them is
+// not, and the context gets its own setting back.
+TEST(GraphDrawTest, DrawsSmoothAndGivesTheSettingBack) {
+    for (uint8_t threeD : {0, 1}) {
+        GraphRig rig(16, 12);
+        rig.view.graph3D = threeD;
+        RecordingDeviceContext dc;
+        ASSERT_TRUE(rig.graph.Draw(dc, kArea));
+        EXPECT_FALSE(dc.Antialiasing());
+        EXPECT_FALSE(dc.Calls().front().antialiasing) << "the background";
+        for (DrawOp op : {DrawOp::LineTo, DrawOp::Polygon, DrawOp::Ellipse}) {
+            const auto calls = dc.CallsOf(op);
+            ASSERT_FALSE(calls.empty()) << int(op);
+            EXPECT_TRUE(std::all_of(calls.begin(), calls.end(),
+                                    [](const DrawCall* c) { return c->antialiasing; }))
+                << int(threeD) << " " << int(op);
+        }
+        dc.SetAntialiasing(true);
+        rig.graph.Draw(dc, kArea);
+        EXPECT_TRUE(dc.Antialiasing()) << "a context that smooths keeps smoothing";
+    }
 }
 
 TEST(GraphDrawTest, OneAxisMapIgnoresThe3DFlag) {

@@ -22,6 +22,15 @@ std::string SnapshotPath(const std::string& name) {
     return (dir / (name + ".png")).string();
 }
 
+// A crop of a snapshot enlarged four times, pixel for pixel, for looking at edges and lines.
+void SaveZoomed(const platform::QtDeviceContext& dc, const platform::Rect& crop,
+                const std::string& name) {
+    const QImage part = dc.Image().copy(crop.left, crop.top, crop.Width(), crop.Height());
+    const QImage zoomed = part.scaled(part.width() * 4, part.height() * 4, Qt::IgnoreAspectRatio,
+                                      Qt::FastTransformation);
+    EXPECT_TRUE(zoomed.save(QString::fromStdString(SnapshotPath(name)), "PNG")) << name;
+}
+
 Colour PixelAt(const platform::QtDeviceContext& dc, int32_t x, int32_t y) {
     const QRgb rgb = dc.Image().pixel(x, y);
     return Colour::Rgb(uint8_t(qRed(rgb)), uint8_t(qGreen(rgb)), uint8_t(qBlue(rgb)));
@@ -110,6 +119,8 @@ TEST(GraphSnapshotTest, TwoAxisMapIn2DByLineMode) {
         s.rig.host.SetFlags(s.rig.host.Index(9, 6), 0x01);
         s.rig.host.SetFlags(s.rig.host.Index(11, 6), 0x08);
         const auto dc = s.Paint("two_axis_2d_mode" + std::to_string(mode));
+        if (mode == 2)
+            SaveZoomed(*dc, {700, 130, 900, 240}, "two_axis_2d_mode2_lines_x4");
         // The current line's marker at break-point 2 of row 6 is filled with its colour.
         const float value = MapValue(2, 6, 16, 12);
         const int32_t x = 55 + 2 * 1210 / 15;
@@ -127,6 +138,8 @@ TEST(GraphSnapshotTest, ThreeDSlices) {
     s.rig.view.selX1 = s.rig.view.selX2 = 8;
     s.rig.view.selY1 = s.rig.view.selY2 = 6;
     const auto dc = s.Paint("two_axis_3d_slices");
+    SaveZoomed(*dc, {40, 300, 240, 400}, "two_axis_3d_slices_floor_x4");
+    SaveZoomed(*dc, {0, 0, 200, 20}, "two_axis_3d_slices_strip_x4");
     // The left wall, below its top edge.
     EXPECT_EQ(PixelAt(*dc, 60, 300), Colour(0xD0D0D0));
 }
@@ -150,6 +163,26 @@ TEST(GraphSnapshotTest, ThreeDSurfaceWithSelectionAndZone) {
     s.rig.host.SetFlags(s.rig.host.Index(7, 2), 0x01);
     s.rig.host.SetFlags(s.rig.host.Index(13, 5), 0x20);
     const auto dc = s.Paint("two_axis_3d_surface");
+    SaveZoomed(*dc, {300, 140, 500, 250}, "two_axis_3d_surface_mesh_x4");
+    EXPECT_EQ(PixelAt(*dc, 60, 300), Colour(0xD0D0D0));
+
+    // The shaded surface: the same quads coloured by height and light, the mesh kept.
+    s.rig.graph.SetSurfaceShading(true);
+    const auto shaded = s.Paint("two_axis_3d_surface_shaded");
+    SaveZoomed(*shaded, {300, 140, 500, 250}, "two_axis_3d_surface_shaded_x4");
+    EXPECT_EQ(PixelAt(*shaded, 60, 300), Colour(0xD0D0D0));
+    EXPECT_NE(PixelAt(*shaded, 700, 330), PixelAt(*dc, 700, 330));
+}
+
+TEST(GraphSnapshotTest, ShadedSurfaceOfALargeMap) {
+    SnapshotRig s(64, 48);
+    s.rig.view.graph3D = 1;
+    s.rig.view.displayLines = 3;
+    s.rig.view.cursorX = 30;
+    s.rig.view.cursorY = 20;
+    s.rig.graph.SetSurfaceShading(true);
+    const auto dc = s.Paint("large_3d_surface_shaded");
+    SaveZoomed(*dc, {500, 150, 700, 260}, "large_3d_surface_shaded_x4");
     EXPECT_EQ(PixelAt(*dc, 60, 300), Colour(0xD0D0D0));
 }
 

@@ -1,6 +1,9 @@
 // The 3D surface: node projection, quad order and skipping, selection and zone colours, corner
-// and current-cell markers by the mode word. With a 16 × 12 map the grid has 15 × 11 quads;
-// the first three polygons are the box walls and the last three the strip's markers.
+// and current-cell markers by the mode word, and the opt-in shading. With a 16 × 12 map the
+// grid has 15 × 11 quads; the first three polygons are the box walls and the last three the
+// strip's markers. Each quad is two triangles filled without a pen, then its outline C, A, B,
+// D, C as one black polyline.
+#include "graph/surface_shading.h"
 #include "graph_printers.h"
 #include "graph_rig.h"
 
@@ -9,6 +12,10 @@
 #include <ostream>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace zrk::test {
 namespace {
@@ -31,6 +38,22 @@ std::vector<DrawCall> QuadTriangles(const RecordingDeviceContext& dc) {
     if (polygons.size() < 6)
         return {};
     return {polygons.begin() + 3, polygons.end() - 3};
+}
+
+// The quads' outlines: the five-point polylines (the scales' ticks have fewer points).
+std::vector<DrawCall> QuadOutlines(const RecordingDeviceContext& dc) {
+    std::vector<DrawCall> outlines;
+    for (const auto* call : dc.CallsOf(DrawOp::Polyline))
+        if (call->points.size() == 5)
+            outlines.push_back(*call);
+    return outlines;
+}
+
+size_t CountBlackOutlines(const RecordingDeviceContext& dc) {
+    const auto outlines = QuadOutlines(dc);
+    return size_t(std::count_if(outlines.begin(), outlines.end(), [](const DrawCall& c) {
+        return c.pen == platform::Pen{Colour(0), 1, false};
+    }));
 }
 
 size_t CountBrush(const std::vector<DrawCall>& calls, Colour colour) {
@@ -66,14 +89,17 @@ TEST_F(SurfaceTest, QuadsFromTheBackLineFirstAndLeftToRight) {
     EXPECT_EQ(triangles[328].points, (std::vector<Point>{{980, 272}, {958, 282}, {1023, 282}}));
     EXPECT_EQ(triangles[329].points, (std::vector<Point>{{980, 272}, {1045, 272}, {1023, 282}}));
     for (const auto& t : triangles) {
-        EXPECT_EQ(t.pen.colour, Colour(0));
+        EXPECT_TRUE(t.pen.null);
         EXPECT_EQ(t.brush.colour, kRed);
+        EXPECT_TRUE(t.antialiasing);
     }
-    // Each quad's diagonal A → D in the all-lines pen.
-    const auto diagonals = LinesIn(dc, kRed);
-    ASSERT_EQ(diagonals.size(), 165u);
-    EXPECT_EQ(diagonals[0].from, (Point{297, 169}));
-    EXPECT_EQ(diagonals[0].to, (Point{339, 179}));
+    // Each quad outlined in black after its triangles, around C, A, B, D; no diagonal.
+    const auto outlines = QuadOutlines(dc);
+    ASSERT_EQ(outlines.size(), 165u);
+    EXPECT_EQ(outlines[0].points,
+              (std::vector<Point>{{275, 179}, {297, 169}, {361, 169}, {339, 179}, {275, 179}}));
+    EXPECT_EQ(CountBlackOutlines(dc), 165u);
+    EXPECT_TRUE(LinesIn(dc, kRed).empty());
 }
 
 TEST_F(SurfaceTest, SingleVisibleLineDrawsNoQuads) {
@@ -121,7 +147,7 @@ TEST_F(SurfaceTest, SelectedQuadsTakeTheCursorColours) {
     const auto triangles = Paint();
     // Both along indices in 2..4 and both lines in 3..5: j 2..3, q 4..5.
     EXPECT_EQ(CountBrush(triangles, kCursor), 8u);
-    EXPECT_EQ(LinesIn(dc, kCursor).size(), 4u);
+    EXPECT_EQ(CountBlackOutlines(dc), 165u) << "selected quads are outlined in black too";
 }
 
 TEST_F(SurfaceTest, ZoneOfTheBackLeftCellColoursTheQuad) {
@@ -131,7 +157,7 @@ TEST_F(SurfaceTest, ZoneOfTheBackLeftCellColoursTheQuad) {
     zone.SetBackground(kGreen);
     const auto triangles = Paint();
     EXPECT_EQ(CountBrush(triangles, kGreen), 18u);
-    EXPECT_EQ(LinesIn(dc, kGreen).size(), 9u);
+    EXPECT_EQ(CountBlackOutlines(dc), 165u);
 }
 
 TEST_F(SurfaceTest, ZoneWithoutColoursLeavesTheQuads) {
@@ -218,6 +244,98 @@ TEST_F(SurfaceTest, CurrentMarkerRestoresTheAllLinesBrush) {
         EXPECT_EQ(calls[i + 1].op, DrawOp::SelectBrush);
         EXPECT_EQ(calls[i + 1].brush.colour, kRed);
     }
+}
+
+TEST(SurfaceShadingTest, RampRunsFromBlueToRedAndHoldsItsEnds) {
+    const Colour low = HeightRampColour(0.0f);
+    const Colour high = HeightRampColour(1.0f);
+    EXPECT_GT(low.Blue(), low.Red());
+    EXPECT_GT(high.Red(), high.Blue());
+    EXPECT_EQ(HeightRampColour(-3.0f), low);
+    EXPECT_EQ(HeightRampColour(7.0f), high);
+    EXPECT_EQ(HeightRampColour(std::nanf("")), low);
+    // Middle: green ahead of red and blue; three quarters: yellow (red and green ahead).
+    const Colour middle = HeightRampColour(0.5f);
+    EXPECT_GT(middle.Green(), middle.Red());
+    EXPECT_GT(middle.Green(), middle.Blue());
+    const Colour upper = HeightRampColour(0.75f);
+    EXPECT_GT(std::min(upper.Red(), upper.Green()), upper.Blue() + 100);
+    // Neighbouring heights differ by little: no bands.
+    for (int i = 0; i < 100; ++i) {
+        const Colour a = HeightRampColour(i / 100.0f);
+        const Colour b = HeightRampColour((i + 1) / 100.0f);
+        EXPECT_LE(std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) +
+                      std::abs(a.Blue() - b.Blue()),
+                  24)
+            << i;
+    }
+}
+
+TEST(SurfaceShadingTest, SlopesTurnedToTheViewerAreBrighter) {
+    auto light = [](std::array<float, 4> u) {
+        return PatchLight({u, 64.0, 50.0, 230.0}); // back-left, back-right, front-left, front-right
+    };
+    const double flat = light({0.4f, 0.4f, 0.4f, 0.4f});
+    EXPECT_GT(flat, 0.45);
+    EXPECT_LT(flat, 1.0);
+    EXPECT_EQ(light({0.9f, 0.9f, 0.9f, 0.9f}), flat) << "height alone does not light";
+    EXPECT_GT(light({0.5f, 0.5f, 0.3f, 0.3f}), flat) << "rising toward the back faces the viewer";
+    EXPECT_LT(light({0.3f, 0.3f, 0.5f, 0.5f}), flat) << "falling toward the back";
+    EXPECT_LT(light({0.3f, 0.5f, 0.3f, 0.5f}), light({0.5f, 0.3f, 0.5f, 0.3f}))
+        << "the light comes from the right";
+    // Turned fully away: the ambient share, never darker.
+    EXPECT_DOUBLE_EQ(light({0.0f, 0.0f, 40.0f, 40.0f}), 0.45);
+    EXPECT_EQ(LitColour(Colour::Rgb(200, 100, 0), 0.5), Colour::Rgb(100, 50, 0));
+    EXPECT_EQ(LitColour(Colour::Rgb(200, 100, 0), 1.0), Colour::Rgb(200, 100, 0));
+}
+
+TEST_F(SurfaceTest, ShadingIsOffAtStartAndColoursQuadsByHeightAndLight) {
+    EXPECT_FALSE(rig.graph.SurfaceShading());
+    // Rising along the lines: each column of quads at its own height, all with one slope.
+    for (uint32_t x = 0; x < 16; ++x)
+        for (uint32_t y = 0; y < 12; ++y)
+            rig.SetValue(x, y, 20.0f + 14.0f * float(x));
+    rig.graph.SetSurfaceShading(true);
+    const auto triangles = Paint();
+    ASSERT_EQ(triangles.size(), 2u * 15u * 11u);
+    EXPECT_EQ(CountBrush(triangles, kRed), 0u);
+    // Both triangles of a quad, and the quads of one column, share the colour; the columns
+    // differ from each other.
+    std::vector<Colour> columns;
+    for (size_t j = 0; j < 15; ++j) {
+        columns.push_back(triangles[2 * j].brush.colour);
+        EXPECT_EQ(triangles[2 * j + 1].brush.colour, columns.back()) << j;
+        EXPECT_EQ(triangles[2 * (15 * 10 + j)].brush.colour, columns.back()) << j;
+    }
+    std::sort(columns.begin(), columns.end(),
+              [](Colour a, Colour b) { return a.Value() < b.Value(); });
+    EXPECT_EQ(std::unique(columns.begin(), columns.end()), columns.end());
+    EXPECT_EQ(CountBlackOutlines(dc), 165u) << "the mesh is kept";
+
+    rig.graph.SetSurfaceShading(false);
+    EXPECT_EQ(CountBrush(Paint(), kRed), 330u);
+}
+
+TEST_F(SurfaceTest, ShadedSelectionAndZonesKeepTheirColoursLit) {
+    rig.graph.SetSurfaceShading(true);
+    rig.view.selX1 = 2;
+    rig.view.selX2 = 4;
+    rig.view.selY1 = 3;
+    rig.view.selY2 = 5;
+    CSSMapZone& zone = rig.zones.Add();
+    zone.x1site = zone.y1site = 8.0f;
+    zone.x2site = zone.y2site = 9.0f;
+    zone.SetBackground(kGreen);
+    const auto triangles = Paint();
+    size_t grey = 0;
+    size_t green = 0;
+    for (const auto& t : triangles) {
+        const Colour c = t.brush.colour;
+        grey += c.Red() == c.Green() && c.Green() == c.Blue() && c.Red() > 100;
+        green += c.Red() == 0 && c.Blue() == 0 && c.Green() > 100;
+    }
+    EXPECT_EQ(grey, 8u) << "the selection's white, in the flat map's light";
+    EXPECT_EQ(green, 8u);
 }
 
 } // namespace

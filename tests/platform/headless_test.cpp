@@ -121,6 +121,26 @@ TEST(RecordingDeviceContext, RestoreTakesBackTheMostRecentSave) {
     EXPECT_EQ(dc.CurrentPen(), grey);
 }
 
+// Antialiasing is carried by the calls made while it is on, saved and restored with the state,
+// and records no call of its own.
+TEST(RecordingDeviceContext, AntialiasingIsStateCarriedByTheCalls) {
+    RecordingDeviceContext dc;
+    EXPECT_FALSE(dc.Antialiasing());
+    dc.LineTo({1, 1});
+    dc.SaveState();
+    dc.SetAntialiasing(true);
+    dc.LineTo({5, 2});
+    dc.RestoreState();
+    EXPECT_FALSE(dc.Antialiasing());
+    dc.LineTo({9, 3});
+    auto lines = dc.CallsOf(DrawOp::LineTo);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0]->antialiasing);
+    EXPECT_TRUE(lines[1]->antialiasing);
+    EXPECT_FALSE(lines[2]->antialiasing);
+    EXPECT_EQ(dc.Calls().size(), 5u) << "three lines, the save and the restore";
+}
+
 TEST(RecordingDeviceContext, CompatibleSurfaceHasTheAskedSize) {
     RecordingDeviceContext dc;
     auto surface = dc.CreateCompatible({320, 200});

@@ -7,7 +7,10 @@
 #include <QFontInfo>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -40,8 +43,8 @@ TEST(QtFontTest, ArialFacesResolveToLiberationSansAtTheirPixelHeight) {
 
 TEST(QtFontTest, ExtentsOfArialNinePoint) {
     QtDeviceContext dc(Size{10, 10});
-    // Liberation Sans at 12 px, unhinted: digits advance 6.67 px and the point 3.34 px.
-    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{43, 14}));
+    // Liberation Sans at 12 px, hinted: digits advance 7 px and the point 3 px.
+    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{45, 14}));
     EXPECT_EQ(dc.GetTextExtent(u"0"), (Size{7, 14}));
     EXPECT_EQ(dc.GetTextExtent(u""), (Size{0, 14})) << "line height even for empty text";
 
@@ -54,15 +57,116 @@ TEST(QtFontTest, ExtentsOfArialNinePoint) {
     EXPECT_EQ(bold, 53);
 
     dc.SelectFont({u"Arial", 180, false});
-    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{87, 27}));
+    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{85, 27})) << "digits 13 px, the point 7 px";
 }
 
 TEST(QtFontTest, ContextWithoutASurfaceStillMeasures) {
     QtDeviceContext dc(Size{0, 0});
     EXPECT_TRUE(dc.Image().isNull());
-    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{43, 14}));
+    EXPECT_EQ(dc.GetTextExtent(u"1234.56"), (Size{45, 14}));
     dc.ExtTextOut({0, 0}, TextOut::Opaque, {0, 0, 5, 5}, u"x"); // draws nothing, no crash
     dc.DrawText(u"x", {0, 0, 5, 5}, DrawTextFormat::Center);
+}
+
+// Dark pixels (each channel below 0x40) of black text on white.
+int DarkIn(const QImage& image, const Rect& area) {
+    int dark = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            dark += At(image, x, y).Red() < 0x40;
+    return dark;
+}
+
+// Hinting puts stems, crossbars and every glyph on whole pixels, and measuring agrees with
+// drawing at every size the views use.
+TEST(QtHintedTextTest, GlyphsSitOnWholePixelsAndMeasureTheirAdvances) {
+    const Font fonts[] = {{u"Arial", 90, false},
+                          {u"Arial", 85, false},
+                          {u"Arial", 80, false},
+                          {u"Arial", 180, false},
+                          {u"Arial bold", 90, false}};
+    for (const Font& font : fonts) {
+        const std::string name = std::to_string(font.tenthsOfPoint) + (font.bold ? " bold" : "");
+        QtDeviceContext dc(Size{120, 40});
+        dc.SelectFont(font);
+        int sum = 0;
+        for (char16_t c : std::u16string_view(u"-1234.5609 Nm")) {
+            sum += dc.GetTextExtent(std::u16string_view(&c, 1)).width;
+        }
+        EXPECT_EQ(dc.GetTextExtent(u"-1234.5609 Nm").width, sum) << name << ": whole advances";
+
+        // One pixel further right is the same picture one pixel further right.
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.ExtTextOut({3, 2}, 0, Rect{}, u"47.1 -0.25");
+        const QImage first = dc.Image().copy(0, 0, 110, 40);
+        dc.FillSolidRect({0, 0, 120, 40}, kWhite);
+        dc.ExtTextOut({4, 2}, 0, Rect{}, u"47.1 -0.25");
+        EXPECT_EQ(dc.Image().copy(1, 0, 110, 40), first) << name;
+        const Rect ink = InkBounds(dc.Image());
+        EXPECT_LE(ink.right, 4 + dc.GetTextExtent(u"47.1 -0.25").width + 1) << name;
+    }
+}
+
+TEST(QtHintedTextTest, StemsAndCrossbarsAreWholePixels) {
+    QtDeviceContext dc(Size{30, 20});
+    dc.ExtTextOut({2, 2}, 0, Rect{}, u"7");
+    const Rect seven = InkBounds(dc.Image(), kWhite);
+    ASSERT_FALSE(seven.IsEmpty());
+    // The 7's crossbar is one solid row: the glyph's top row.
+    EXPECT_GE(DarkIn(dc.Image(), {seven.left, seven.top, seven.right, seven.top + 1}), 4);
+
+    dc.FillSolidRect({0, 0, 30, 20}, kWhite);
+    dc.ExtTextOut({2, 2}, 0, Rect{}, u"1");
+    const Rect one = InkBounds(dc.Image(), kWhite);
+    int solidColumns = 0;
+    for (int x = one.left; x < one.right; ++x)
+        solidColumns += DarkIn(dc.Image(), {x, one.top, x + 1, one.bottom}) >= 7;
+    EXPECT_EQ(solidColumns, 1) << "the 1's stem is one solid column";
+}
+
+// The coverage mask holds every glyph whole: its outermost rows and columns stay empty.
+TEST(QtHintedTextTest, MasksHoldTheWholeGlyphs) {
+    QtFontCache cache;
+    const Font fonts[] = {{u"Arial", 90, false},
+                          {u"Arial", 80, false},
+                          {u"Arial", 180, false},
+                          {u"Arial bold", 180, false}};
+    const std::u16string texts[] = {
+        u"1234.56", u"Wg|j", u"Engine speed", u"-0.5%", u"\u00C4\u00D6\u2026", u"fjord"};
+    for (const Font& font : fonts) {
+        for (const std::u16string& text : texts) {
+            QtTextShaper::Shaped& shaped = cache.Get(font).shaper.Shape(text);
+            const std::vector<uint8_t>& mask = QtTextShaper::Mask(shaped);
+            const int w = shaped.ink.width();
+            const int h = shaped.ink.height();
+            ASSERT_EQ(mask.size(), size_t(w * h));
+            int edge = 0;
+            for (int x = 0; x < w; ++x)
+                edge += mask[size_t(x)] + mask[size_t((h - 1) * w + x)];
+            for (int y = 0; y < h; ++y)
+                edge += mask[size_t(y * w)] + mask[size_t(y * w + w - 1)];
+            EXPECT_EQ(edge, 0) << font.tenthsOfPoint << " "
+                               << QString::fromStdU16String(text).toStdString();
+        }
+    }
+}
+
+// 32-bit surfaces blend the mask; other formats let QPainter draw the glyphs: the same pixels.
+TEST(QtHintedTextTest, MaskBlendingMatchesThePainter) {
+    QImage painted(80, 20, QImage::Format_RGB888);
+    QImage blended(80, 20, QImage::Format_RGB32);
+    for (QImage* image : {&painted, &blended}) {
+        image->fill(Qt::white);
+        QtDeviceContext dc(*image);
+        dc.SetTextColour(Colour::Rgb(200, 30, 0));
+        dc.SetBackColour(Colour::Rgb(250, 240, 90));
+        dc.ExtTextOut({2, 2}, TextOut::Opaque | TextOut::Clipped, {0, 0, 60, 18}, u"Torque 143.2");
+    }
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 80; ++x)
+            EXPECT_EQ(At(painted, x, y), At(blended, x, y)) << x << "," << y;
+    EXPECT_EQ(InkBounds(blended, kWhite), (Rect{0, 0, 60, 18}));
+    EXPECT_GT(PixelsOf(blended, Colour::Rgb(200, 30, 0)).size(), 20u) << "solid text pixels";
 }
 
 class QtTextTest : public ::testing::Test {

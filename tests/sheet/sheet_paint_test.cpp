@@ -522,8 +522,9 @@ TEST_F(MappingBar, GroupsForBothSitesAndTheLiveValue) {
     ASSERT_TRUE(f.painted);
     const Rect& bar = f.sheet.Layout().mappingBarRect;
     EXPECT_EQ(bar, (Rect{0, 0, 1000, 20}));
-    for (std::u16string text : {u"X", u"Y", u"Z", u"site", u"Engine speed", u"3250", u"5.5",
-                                u"3000", u"3500", u"Torque", u"Nm"}) {
+    // The name "Engine speed" (72 px) is cut to fit the 40 px its box leaves clear.
+    for (std::u16string text : {u"X", u"Y", u"Z", u"site", u"Engin\u2026", u"3250", u"5.5", u"3000",
+                                u"3500", u"Torque", u"Nm"}) {
         const DrawCall* call = TextIn(dc, text, bar);
         ASSERT_NE(call, nullptr) << std::string(text.begin(), text.end());
         EXPECT_EQ(call->font, CZRKSpreadSheet::kCellFont);
@@ -539,6 +540,48 @@ TEST_F(MappingBar, GroupsForBothSitesAndTheLiveValue) {
         gap |= fill->rect == Rect{left + 243, 2, left + 249, 18} &&
                fill->colour == f.sheet.Colours().shadow;
     EXPECT_TRUE(gap);
+}
+
+// Texts keep two pixels clear of their boxes' frames: a value too wide for that loses decimals,
+// rounded, and anything else too wide is cut and marked with an ellipsis.
+TEST_F(MappingBar, TextsKeepClearOfTheFramesAndLongOnesAreShortened) {
+    vertical.host.title = u"Load at inlet"; // no longer than the fixture's own title: same buffer
+    live.host.precision = 3;
+    live.Set(43.1f); // "43.100" is 36 px, the value box leaves 34
+    f.sheet.SetLiveValuePair(live.record, live.record);
+    auto dc = f.Paint({0, 0, 1000, 300});
+    const Rect& bar = f.sheet.Layout().mappingBarRect;
+    EXPECT_NE(TextIn(dc, u"43.10", bar), nullptr) << "two decimals fit";
+    EXPECT_NE(TextIn(dc, u"Load\u2026", bar), nullptr) << "cut before the space";
+    size_t texts = 0;
+    for (const DrawCall* call : dc.CallsOf(DrawOp::ExtTextOut)) {
+        if (!bar.Contains(call->from))
+            continue;
+        ++texts;
+        // The clip is the inside of the box's frame.
+        const int32_t width =
+            platform::RecordingDeviceContext::TextExtent(call->font, call->text).width;
+        EXPECT_GE(call->from.x, call->rect.left + 2)
+            << std::string(call->text.begin(), call->text.end());
+        EXPECT_LE(call->from.x + width, call->rect.right - 2)
+            << std::string(call->text.begin(), call->text.end());
+    }
+    EXPECT_EQ(texts, 18u) << "two site groups of seven, the live group of four";
+
+    // A site position past 99.9 drops its decimal in the 32 px box.
+    SheetFixture wide(150, 2);
+    HostScalar site(wide.table, 2, 0.0f, 8000.0f);
+    wide.view.mappingMode = 1;
+    wide.host.axisScaleMin[1] = 0.0f; // a display range of 0 .. nx: the site is a column index
+    wide.host.axisScaleMax[1] = 150.0f;
+    wide.view.horizontalIndexed = 0;
+    site.host.precision = 1;
+    site.Set(123.4f);
+    wide.sheet.SetHorizontalSite(site.record);
+    auto wideDc = wide.Paint({0, 0, 1000, 300});
+    const Rect& wideBar = wide.sheet.Layout().mappingBarRect;
+    EXPECT_NE(TextIn(wideDc, u"123.4", wideBar), nullptr) << "the site's value fits its box";
+    EXPECT_NE(TextIn(wideDc, u"123", wideBar), nullptr) << "the position";
 }
 
 TEST_F(MappingBar, SecondLiveValueWhenItIsAnotherParameter) {

@@ -163,6 +163,7 @@ TEST(SheetSnapshot, MappingShading) {
     s.view.cursorX = 7, s.view.cursorY = 6;
     auto dc = Snapshot(s, {860, 310}, "mapping");
     SaveZoomed(*dc, {260, 100, 460, 170}, "mapping_point_x4");
+    SaveZoomed(*dc, {40, 0, 440, 22}, "mapping_bar_x4");
     // Position (3900 - 500) / 7500 × 15 = 6.8 columns, (52 - 10) / 90 × 11 = 5.13 rows.
     Colour nearest = CellBack(s, *dc, 7, 5);
     EXPECT_EQ(nearest.Red(), nearest.Green());
