@@ -1,5 +1,6 @@
 // Tokenising a generated logging file of about 100 MB (200 channels, a little over three minutes
-// at 100 Hz), from memory and from a file, and walking the tokens as the log import does.
+// at 100 Hz), from memory and from a file, and walking the stored tokens. (The log import itself
+// reads its file in one pass without keeping tokens: log_import_bench.cpp.)
 #include "log_sample.h"
 
 #include "log/zrk_file_tokeniser.h"
@@ -68,7 +69,7 @@ void BM_TokeniseFile(benchmark::State& state) {
 }
 BENCHMARK(BM_TokeniseFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The import's data pass: every token visited in order, sections and keys compared by text.
+// A walk over the stored tokens: every token visited in order, sections and keys compared by text.
 void BM_WalkTokens(benchmark::State& state) {
     CZRKFileTokeniser tokeniser;
     tokeniser.TokeniseBuffer(SampleLog(), true);

@@ -1,5 +1,6 @@
-// Parameter model: cell access, value conversion, value text, fills, interpolation and paste on
-// a 256 x 256 two-byte map, the largest map a host describes in practice.
+// Parameter model: cell access, value conversion, value text, nudges, blocks, fills,
+// interpolation, copy and paste on a 256 x 256 two-byte map, the largest map a host describes
+// in practice.
 #include "tests/model/host_map_fixture.h"
 
 #include "platform/headless/scripted_control_site.h"
@@ -121,6 +122,51 @@ void BM_FillRectangleLinear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCells);
 }
 BENCHMARK(BM_FillRectangleLinear)->Unit(benchmark::kMicrosecond);
+
+// A nudge of the whole map by one raw count, as the sheet makes it: a dry run over every cell,
+// then the write. The sign of the step alternates so the values stay where they are.
+// Arg: psigned.
+void BM_AddToCellRaw(benchmark::State& state) {
+    Map256 m;
+    m.host.psigned = int32_t(state.range(0));
+    int64_t delta = 1;
+    for (auto _ : state) {
+        bool notClipped = true;
+        for (CellIndex i = 0; i < CellIndex(kCells); ++i)
+            notClipped &= m.map.AddToCellRaw(i, delta, false);
+        for (CellIndex i = 0; i < CellIndex(kCells); ++i)
+            m.map.AddToCellRaw(i, delta, true);
+        benchmark::DoNotOptimize(notClipped);
+        delta = -delta;
+    }
+    state.SetItemsProcessed(state.iterations() * kCells);
+}
+BENCHMARK(BM_AddToCellRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The undo record of the whole map and its write-back: raw values and flag words.
+void BM_RawBlocks(benchmark::State& state) {
+    Map256 m;
+    std::vector<RawValue> values(static_cast<size_t>(kCells));
+    std::vector<RawValue> flags(static_cast<size_t>(kCells));
+    for (auto _ : state) {
+        m.map.ReadRawBlock(0, 0, kSide - 1, kSide - 1, values);
+        m.map.ReadShadowBlock(0, 0, kSide - 1, kSide - 1, flags);
+        m.map.WriteRawBlock(0, 0, kSide - 1, kSide - 1, values);
+        m.map.WriteShadowBlock(0, 0, kSide - 1, kSide - 1, flags);
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kCells);
+}
+BENCHMARK(BM_RawBlocks)->Unit(benchmark::kMicrosecond);
+
+void BM_Copy64x64(benchmark::State& state) {
+    Map256 m;
+    platform::ScriptedControlSite site;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.map.CopyCellsToClipboard(site, 10, 10, 73, 73));
+    state.SetItemsProcessed(state.iterations() * 64 * 64);
+}
+BENCHMARK(BM_Copy64x64)->Unit(benchmark::kMicrosecond);
 
 // A 64 x 64 grid of values with two decimals, as copied from a spreadsheet program.
 std::u16string PasteGrid() {

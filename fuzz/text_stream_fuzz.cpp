@@ -1,13 +1,15 @@
 // Reads fuzzed UTF-16 text into a structured text stream (the clipboard grid codec) and checks
 // the shape of what it read: only row items, every row closed by a last field, fields without
-// line ends, TABs, control characters or surrounding blanks; writing the rows out and reading
-// them back gives the same rows.
+// line ends, TABs, control characters or surrounding blanks; every unit outside Latin-1 kept, in
+// order (reading works on whole units); writing the rows out and reading them back gives the
+// same rows.
 #include "textstream/text_stream.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -32,15 +34,32 @@ void CheckShape(const CTextStream& stream) {
         if (!item.text.empty() && (IsBlankEnd(item.text.front()) || IsBlankEnd(item.text.back())))
             Fail("a field with surrounding blanks");
         for (char16_t c : item.text) {
-            if (c == u'\t' || (c & 0xFF) == u'\r' || (c & 0xFF) == u'\n')
+            if (c == u'\t' || c == u'\r' || c == u'\n')
                 Fail("a field holding a TAB or a line end");
-            if ((c & 0xFF) < 32 && (c & 0xFF) != u'\t')
+            if (c < 32)
                 Fail("a field holding a control character, which reading drops");
         }
     }
     if (stream.GetCount() > 0 &&
         stream.GetAt(stream.GetCount() - 1).kind != CTextStreamItem::listENDITEM)
         Fail("the last row is not closed");
+}
+
+// Reading drops or trims only units below 0x100 (controls, line ends, TABs, blanks).
+std::u16string BeyondLatinOne(std::u16string_view text) {
+    std::u16string kept;
+    for (char16_t c : text)
+        if (c >= 0x100)
+            kept += c;
+    return kept;
+}
+
+void CheckUnitsKept(std::u16string_view text, const CTextStream& stream) {
+    std::u16string fields;
+    for (const auto& item : stream)
+        fields += item.text;
+    if (BeyondLatinOne(fields) != BeyondLatinOne(text))
+        Fail("a unit outside Latin-1 changed, moved or went missing");
 }
 
 bool SameItems(const CTextStream& a, const CTextStream& b) {
@@ -62,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!stream.LoadFromString(text))
         Fail("LoadFromString returned false");
     CheckShape(stream);
+    CheckUnitsKept(text, stream);
 
     std::u16string written;
     if (!stream.SaveToString(written))

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "log/zrk_file_token.h"
+#include "log/zrk_token_sink.h"
 #include "log/zrk_token_store.h"
 
 #include <cstddef>
@@ -30,6 +31,9 @@ public:
     // reports nothing. In key-value mode a line with both "," and "=" is a key and a value;
     // otherwise it is a list.
     void TokeniseFile(std::u16string_view path, bool keyValueMode);
+    // Hands the tokens of the file to `sink` instead of keeping them; false when the file
+    // cannot be opened (see CLogFile: only regular files open).
+    static bool TokeniseFile(std::u16string_view path, bool keyValueMode, CZRKTokenSink& sink);
     // Appends the tokens of 8-bit text held in memory, numbering its lines from 0.
     void TokeniseBuffer(std::string_view text, bool keyValueMode);
 
@@ -46,11 +50,6 @@ public:
     static constexpr size_t kReadBlockSize = 1024 * 1024;
 
 private:
-    void TokeniseLine(std::string_view line, int32_t number, bool keyValueMode);
-    void AddSection(std::string_view line, size_t open, int32_t number);
-    void AddKeyAndValue(std::string_view line, size_t equals, int32_t number);
-    void AddList(std::string_view line, int32_t number);
-
     CZRKTokenStore m_tokens;
 };
 

@@ -1,5 +1,7 @@
 #include "log/zrk_token_store.h"
 
+#include "log/varint.h"
+
 #include "platform/text_convert.h"
 
 #include <algorithm>
@@ -15,8 +17,7 @@ constexpr unsigned kWideBit = 0x08;
 constexpr unsigned kDeltaShift = 4;
 constexpr int64_t kMaxDirectDelta = 14;
 constexpr unsigned kDeltaEscape = 15;
-constexpr size_t kMaxVarintBytes = 10;
-constexpr size_t kMaxHeaderBytes = 1 + 3 * kMaxVarintBytes;
+constexpr size_t kMaxHeaderBytes = 1 + 3 * varint::kMaxBytes;
 
 bool IsDirectKind(int32_t kind) {
     return kind >= CZRKFileToken::TokenLine && kind <= CZRKFileToken::TokenListEnd;
@@ -27,25 +28,6 @@ uint64_t ZigZag(int64_t value) {
 }
 int64_t UnZigZag(uint64_t value) {
     return int64_t(value >> 1) ^ -int64_t(value & 1);
-}
-
-char* PutVarint(char* out, uint64_t value) {
-    while (value >= 0x80) {
-        *out++ = char(uint8_t(value) | 0x80);
-        value >>= 7;
-    }
-    *out++ = char(value);
-    return out;
-}
-
-const char* GetVarint(const char* in, uint64_t& value) {
-    value = 0;
-    for (unsigned shift = 0;; shift += 7) {
-        uint8_t byte = uint8_t(*in++);
-        value |= uint64_t(byte & 0x7F) << shift;
-        if (byte < 0x80)
-            return in;
-    }
 }
 
 bool FitsEightBits(std::u16string_view text) {
@@ -96,9 +78,11 @@ void CZRKTokenStore::Append(int32_t kind, int32_t line, std::u16string_view text
 void CZRKTokenStore::AppendRecord(int32_t kind, int32_t line, const char* text, size_t length,
                                   bool wide) {
     size_t textBytes = wide ? 2 * length : length;
-    char* start = Reserve(kMaxHeaderBytes + textBytes);
-    if (m_count % kCheckpointStride == 0)
-        m_checkpoints.push_back({m_chunks.size() - 1, m_chunks.back().used, m_lastLine});
+    char* start = m_chunks.Reserve(kMaxHeaderBytes + textBytes);
+    if (m_count % kCheckpointStride == 0) {
+        CByteChunks::Position at = m_chunks.Last();
+        m_checkpoints.push_back({at.chunk, at.offset, m_lastLine});
+    }
 
     int64_t delta = int64_t(line) - int64_t(m_lastLine);
     bool directDelta = delta >= 0 && delta <= kMaxDirectDelta;
@@ -109,60 +93,48 @@ void CZRKTokenStore::AppendRecord(int32_t kind, int32_t line, const char* text, 
     char* out = start;
     *out++ = char(header);
     if (!IsDirectKind(kind))
-        out = PutVarint(out, ZigZag(kind));
+        out = varint::Put(out, ZigZag(kind));
     if (!directDelta)
-        out = PutVarint(out, ZigZag(delta));
-    out = PutVarint(out, length);
+        out = varint::Put(out, ZigZag(delta));
+    out = varint::Put(out, length);
     if (textBytes > 0)
         std::memcpy(out, text, textBytes);
     out += textBytes;
 
-    m_chunks.back().used += size_t(out - start);
+    m_chunks.Commit(out);
     m_lastLine = line;
     ++m_count;
 }
 
-// Room for `bytes` at the end of the last chunk, starting a new chunk when the last one is full.
-char* CZRKTokenStore::Reserve(size_t bytes) {
-    if (!m_chunks.empty() && m_chunks.back().capacity - m_chunks.back().used >= bytes)
-        return m_chunks.back().data.get() + m_chunks.back().used;
-    size_t capacity = std::max(m_nextChunkCapacity, bytes);
-    m_nextChunkCapacity = std::min(m_nextChunkCapacity * 2, kMaxChunkCapacity);
-    m_chunks.push_back({std::make_unique_for_overwrite<char[]>(capacity), 0, capacity});
-    return m_chunks.back().data.get();
-}
-
 void CZRKTokenStore::Clear() {
-    m_chunks.clear();
-    m_chunks.shrink_to_fit();
+    m_chunks.Clear();
     m_checkpoints.clear();
     m_checkpoints.shrink_to_fit();
     m_count = 0;
     m_lastLine = 0;
-    m_nextChunkCapacity = kFirstChunkCapacity;
 }
 
 CZRKTokenStore::Decoded CZRKTokenStore::Decode(size_t chunk, size_t offset,
                                                int32_t previousLine) const {
-    const char* in = m_chunks[chunk].data.get() + offset;
+    const char* in = m_chunks.Data(chunk) + offset;
     const char* start = in;
     unsigned header = uint8_t(*in++);
     Entry entry;
     entry.wide = (header & kWideBit) != 0;
     uint64_t value = header & kKindBits;
     if (value == kKindEscape) {
-        in = GetVarint(in, value);
+        in = varint::Get(in, value);
         value = uint64_t(UnZigZag(value));
     }
     entry.kind = int32_t(int64_t(value));
     int64_t delta = header >> kDeltaShift;
     if (unsigned(delta) == kDeltaEscape) {
-        in = GetVarint(in, value);
+        in = varint::Get(in, value);
         delta = UnZigZag(value);
     }
     entry.line = int32_t(int64_t(previousLine) + delta);
     uint64_t length = 0;
-    in = GetVarint(in, length);
+    in = varint::Get(in, length);
     size_t textBytes = entry.wide ? 2 * size_t(length) : size_t(length);
     entry.bytes = std::string_view(in, textBytes);
     return {entry, offset + size_t(in - start) + textBytes};
@@ -193,11 +165,7 @@ CZRKTokenStore::Iterator CZRKTokenStore::end() const {
 }
 
 size_t CZRKTokenStore::AllocatedBytes() const {
-    size_t bytes =
-        m_chunks.capacity() * sizeof(Chunk) + m_checkpoints.capacity() * sizeof(Checkpoint);
-    for (const Chunk& chunk : m_chunks)
-        bytes += chunk.capacity;
-    return bytes;
+    return m_chunks.AllocatedBytes() + m_checkpoints.capacity() * sizeof(Checkpoint);
 }
 
 CZRKTokenStore::Iterator::Iterator(const CZRKTokenStore* store, size_t index, size_t chunk,
@@ -218,11 +186,10 @@ void CZRKTokenStore::Iterator::Load() {
 CZRKTokenStore::Iterator& CZRKTokenStore::Iterator::operator++() {
     ++m_index;
     m_previousLine = m_entry.line;
-    m_offset = m_nextOffset;
-    if (m_offset == m_store->m_chunks[m_chunk].used) {
-        ++m_chunk;
-        m_offset = 0;
-    }
+    CByteChunks::Position next{m_chunk, m_nextOffset};
+    m_store->m_chunks.StepOverChunkEnd(next);
+    m_chunk = next.chunk;
+    m_offset = next.offset;
     Load();
     return *this;
 }

@@ -16,10 +16,11 @@
 // the UTF-16 form exists so that AddToken can take any text. A typical key line
 // "Engine Speed = 3000.25" costs 2 + 12 + 2 + 7 bytes, less than the line itself.
 //
-// Records never straddle chunks and chunks never move, so views handed out stay valid until
-// Clear. Every kCheckpointStride-th record's position is kept for random access.
+// Records never straddle chunks and chunks never move (CByteChunks), so views handed out stay
+// valid until Clear. Every kCheckpointStride-th record's position is kept for random access.
 #pragma once
 
+#include "log/byte_chunks.h"
 #include "log/zrk_file_token.h"
 
 #include <cstddef>
@@ -98,11 +99,6 @@ public:
     static constexpr size_t kCheckpointStride = 256;
 
 private:
-    struct Chunk {
-        std::unique_ptr<char[]> data;
-        size_t used = 0;
-        size_t capacity = 0;
-    };
     struct Checkpoint {
         size_t chunk;
         size_t offset;
@@ -114,19 +110,13 @@ private:
     };
 
     void AppendRecord(int32_t kind, int32_t line, const char* text, size_t length, bool wide);
-    char* Reserve(size_t bytes);
     Decoded Decode(size_t chunk, size_t offset, int32_t previousLine) const;
 
-    std::vector<Chunk> m_chunks;
+    // A tokeniser used for one short file stays small.
+    CByteChunks m_chunks{4 * 1024, 1024 * 1024};
     std::vector<Checkpoint> m_checkpoints;
     size_t m_count = 0;
     int32_t m_lastLine = 0;
-    size_t m_nextChunkCapacity = kFirstChunkCapacity;
-
-    // Chunks grow from small (a tokeniser used for one short file stays small) to a size that
-    // keeps the chunk count of a gigabyte log in the thousands.
-    static constexpr size_t kFirstChunkCapacity = 4 * 1024;
-    static constexpr size_t kMaxChunkCapacity = 1024 * 1024;
 };
 
 } // namespace zrk

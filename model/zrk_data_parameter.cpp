@@ -29,20 +29,6 @@ void CZRKData_Parameter::AllocateAxisArrays(int32_t axes) {
     axisusecolours.assign(perAxis, nullptr);
 }
 
-bool CZRKData_Parameter::GetBlockStride(int64_t& stride) const {
-    if (!ndimensions)
-        return false;
-    if (!IsTwoDimensional()) {
-        stride = 1;
-        return true;
-    }
-    const int32_t* rows = AxisPoints(0);
-    if (!rows)
-        return false;
-    stride = *rows;
-    return true;
-}
-
 bool CZRKData_Parameter::GetMapCounts(int64_t& nx, int64_t& ny) const {
     if (!ndimensions)
         return false;
@@ -60,6 +46,28 @@ bool CZRKData_Parameter::GetMapCounts(int64_t& nx, int64_t& ny) const {
         return false;
     nx = std::max<int64_t>(0, *columns);
     ny = std::max<int64_t>(0, *rows);
+    return true;
+}
+
+bool CZRKData_Parameter::ClampToMap(uint32_t x0, uint32_t y0, uint32_t& x1, uint32_t& y1) const {
+    int64_t nx = 0;
+    int64_t ny = 0;
+    if (!GetMapCounts(nx, ny) || x0 > x1 || y0 > y1 || x0 >= nx || y0 >= ny)
+        return false;
+    // Cell x * ny + y exists below `end`: ncells when set, and never beyond the 32-bit index.
+    int64_t end = int64_t(UINT32_MAX) + 1;
+    if (ncells)
+        end = std::min<int64_t>(end, *ncells);
+    const int64_t first = int64_t(x0) * ny + y0;
+    if (first >= end)
+        return false;
+    // Indexes grow with x and with y: a column whose first cell lies at or beyond the end has
+    // no cell in the buffer, nor has any later column; a row beyond the end in column x0 is
+    // beyond it in every later column too.
+    const int64_t lastX = std::min({int64_t(x1), nx - 1, int64_t(x0) + (end - 1 - first) / ny});
+    const int64_t lastY = std::min({int64_t(y1), ny - 1, int64_t(y0) + (end - 1 - first)});
+    x1 = uint32_t(lastX);
+    y1 = uint32_t(lastY);
     return true;
 }
 

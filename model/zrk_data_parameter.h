@@ -33,6 +33,8 @@ class DeviceContext;
 
 namespace zrk {
 
+class CTextStream;
+
 class CZRKData_Parameter {
 public:
     // --- Host fields, in the order of the host description -------------------------------
@@ -138,7 +140,10 @@ public:
     bool ValueToRaw(float value, RawValue& raw) const;
 
     // --- Raw limits and steps (zrk_data_parameter_limits.cpp) ----------------------------
+    // `raw` is in stored form; a signed cell also takes a negative (sign-extended) number.
     bool SetCellRawClipped(CellIndex index, RawValue raw, bool write);
+    // Adds `delta` in the form in which the scale is linear (the pre-scale count, else the
+    // full-range form) and clips at that form's limits.
     bool AddToCellRaw(CellIndex index, int64_t delta, bool write);
     bool SetCellToMaximum(CellIndex index, bool write);
     bool SetCellToMinimum(CellIndex index, bool write);
@@ -147,8 +152,11 @@ public:
 
     // --- Rectangles (zrk_data_parameter_blocks.cpp, _fills.cpp) ----------------------------
     // Rectangles are x0, y0, x1, y1, both ends included; y is 0 in a one-dimensional map.
+    // Only cells of the map (below nx and ny from axisscalepoints, and below ncells when set)
+    // are touched, and every walk is bounded by them however far a rectangle reaches.
     // Block buffers are x-major (y fastest) and must hold one entry per cell of the rectangle,
-    // otherwise the operation fails without touching anything.
+    // otherwise the operation fails without touching anything; an entry of a cell outside the
+    // map reads as 0 and is not written.
     bool ReadRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                       std::span<RawValue> block) const;
     bool WriteRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
@@ -215,8 +223,30 @@ private:
             return false;
         return !ncells || index < *ncells;
     }
-    bool ReadWord(const uint16_t* base, int64_t index, RawValue& raw) const;
-    bool WriteWord(uint16_t* base, int64_t index, RawValue raw) const;
+    // Cell access on datamap or shadowmap, most significant byte first whatever the host's
+    // declared element type. Defined here so that every conversion and walk inlines it.
+    bool ReadWord(const uint16_t* base, int64_t index, RawValue& raw) const {
+        const int width = CellWidth();
+        if (width == 0 || !base || !IsAddressable(index))
+            return false;
+        const auto* bytes = reinterpret_cast<const uint8_t*>(base) + size_t(index) * size_t(width);
+        RawValue value = 0;
+        for (int i = 0; i < width; ++i)
+            value = (value << 8) | bytes[i];
+        raw = value;
+        return true;
+    }
+    bool WriteWord(uint16_t* base, int64_t index, RawValue raw) const {
+        const int width = CellWidth();
+        if (width == 0 || !base || !IsAddressable(index))
+            return false;
+        auto* bytes = reinterpret_cast<uint8_t*>(base) + size_t(index) * size_t(width);
+        for (int i = width - 1; i >= 0; --i) {
+            bytes[i] = uint8_t(raw & 0xFF);
+            raw >>= 8;
+        }
+        return true;
+    }
     const int32_t* AxisPoints(size_t axis) const {
         return axis < axisscalepoints.size() ? axisscalepoints[axis] : nullptr;
     }
@@ -225,22 +255,31 @@ private:
         return RawValue(list[2 * i]) | (RawValue(list[2 * i + 1]) << 32);
     }
     bool IsTwoDimensional() const { return ndimensions && *ndimensions == 3; }
-    // Column stride of the block operations: ny in a two-dimensional map, else 1.
-    bool GetBlockStride(int64_t& stride) const;
     // nx and ny (1 in a one-dimensional map) from axisscalepoints; negative counts give 0.
+    // Cell (x, y) has index x * ny + y in either kind of map.
     bool GetMapCounts(int64_t& nx, int64_t& ny) const;
+    // Cuts x1 and y1 back to the last column and row of the rectangle that hold a cell of the map
+    // (below nx and ny, and below ncells when set); false, with x1 and y1 unchanged, when no cell
+    // of the rectangle exists. Every rectangle walk is bounded by it before it starts.
+    bool ClampToMap(uint32_t x0, uint32_t y0, uint32_t& x1, uint32_t& y1) const;
 
     ValueStep StoredToValue(RawValue stored, float& value) const;
     // False when there is no usable scale or value (nothing to write); notClipped tells
     // whether the value had to be clipped.
     bool EncodeValue(float value, RawValue& raw, bool& notClipped) const;
+    bool IsSignedCell() const { return psigned && *psigned != 0; }
     bool HasUsablePreScaleRange() const {
         return prescale && *prescale != 0 && prescalemin && prescalemax;
     }
 
-    template <typename Visit>
+    template <typename Visit, typename Clear>
     bool VisitRectangle(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, size_t blockSize,
-                        Visit visit) const;
+                        Visit visit, Clear clear) const;
+    // The block operations on `base`, datamap or shadowmap.
+    bool ReadBlock(const uint16_t* base, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                   std::span<RawValue> block) const;
+    bool WriteBlock(uint16_t* base, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                    std::span<const RawValue> block);
     // Fills `count` cells from `first`, `indexStep` apart, between the values of `first` and
     // `last` (not written); false when an end value cannot be read (nothing written).
     bool FillLine(int64_t first, int64_t last, int64_t indexStep, int64_t count,
@@ -249,7 +288,10 @@ private:
 
     bool FindStringEntry(RawValue raw, size_t& entry) const;
     bool FormatScaledValue(RawValue raw, uint16_t decimals, std::u16string& text) const;
-    bool GetPasteGeometry(int64_t& stride, int64_t& nx) const;
+    // The clipboard's text read into `stream`, with the largest number of fields on a line
+    // (cols) and the number of lines that have fields (rows).
+    static bool ReadClipboardStream(platform::ControlSite& site, CTextStream& stream,
+                                    uint32_t& cols, uint32_t& rows);
 };
 
 } // namespace zrk

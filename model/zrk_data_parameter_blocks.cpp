@@ -6,13 +6,16 @@
 
 namespace zrk {
 
-// Calls visit(cellIndex, blockEntry) for every cell of the rectangle, x-major, y fastest.
-// Fails without visiting when the stride is unknown or the block is too small.
-template <typename Visit>
+// Calls visit(cellIndex, blockEntry) for every cell of the rectangle that lies in the map,
+// x-major, y fastest. When the rectangle reaches beyond the map (nx, ny or ncells), clear(entries)
+// is called first for the rectangle's whole share of the block, since some entries will not be
+// visited. Fails without visiting when the map's counts are unknown or the block is too small.
+template <typename Visit, typename Clear>
 bool CZRKData_Parameter::VisitRectangle(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
-                                        size_t blockSize, Visit visit) const {
-    int64_t stride = 0;
-    if (!GetBlockStride(stride))
+                                        size_t blockSize, Visit visit, Clear clear) const {
+    int64_t nx = 0;
+    int64_t ny = 0;
+    if (!GetMapCounts(nx, ny))
         return false;
     // An inverted rectangle touches no cell (not even a column of none).
     if (x0 > x1 || y0 > y1)
@@ -21,58 +24,77 @@ bool CZRKData_Parameter::VisitRectangle(uint32_t x0, uint32_t y0, uint32_t x1, u
     const uint64_t rows = uint64_t(y1) - y0 + 1;
     if (columns > blockSize / rows)
         return false;
-    // |x * stride + y| stays below 2^63 for 32-bit x, y and stride.
-    size_t entry = 0;
-    int64_t columnStart = int64_t(x0) * stride + int64_t(y0);
-    for (uint64_t column = 0; column < columns; ++column, columnStart += stride) {
+    uint32_t lastX = x1;
+    uint32_t lastY = y1;
+    const bool anyCell = ClampToMap(x0, y0, lastX, lastY);
+    if (!anyCell || lastX != x1 || lastY != y1)
+        clear(size_t(columns * rows));
+    if (!anyCell)
+        return true;
+    // Indexes stay below 2^62: x < nx and y < ny, both below 2^31.
+    int64_t columnStart = int64_t(x0) * ny + int64_t(y0);
+    size_t columnEntry = 0;
+    for (uint64_t x = x0; x <= lastX; ++x, columnStart += ny, columnEntry += size_t(rows)) {
         int64_t index = columnStart;
-        for (uint64_t row = 0; row < rows; ++row, ++index)
-            visit(index, entry++);
+        size_t entry = columnEntry;
+        for (uint64_t y = y0; y <= lastY; ++y, ++index, ++entry)
+            visit(index, entry);
     }
     return true;
 }
 
-// Cells the host's buffers do not hold (see IsAddressable) read as 0 and are not written.
+// Cells outside the map, or beyond the host's buffers (see IsAddressable), read as 0 and are
+// not written.
+bool CZRKData_Parameter::ReadBlock(const uint16_t* base, uint32_t x0, uint32_t y0, uint32_t x1,
+                                   uint32_t y1, std::span<RawValue> block) const {
+    return VisitRectangle(
+        x0, y0, x1, y1, block.size(),
+        [&](int64_t index, size_t entry) {
+            RawValue raw = 0;
+            ReadWord(base, index, raw);
+            block[entry] = raw;
+        },
+        [&](size_t entries) { std::fill_n(block.begin(), entries, RawValue(0)); });
+}
+
+bool CZRKData_Parameter::WriteBlock(uint16_t* base, uint32_t x0, uint32_t y0, uint32_t x1,
+                                    uint32_t y1, std::span<const RawValue> block) {
+    return VisitRectangle(
+        x0, y0, x1, y1, block.size(),
+        [&](int64_t index, size_t entry) { WriteWord(base, index, block[entry]); }, [](size_t) {});
+}
+
 bool CZRKData_Parameter::ReadRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                                       std::span<RawValue> block) const {
-    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
-        RawValue raw = 0;
-        ReadWord(datamap, index, raw);
-        block[entry] = raw;
-    });
+    return ReadBlock(datamap, x0, y0, x1, y1, block);
 }
 
 bool CZRKData_Parameter::WriteRawBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                                        std::span<const RawValue> block) {
-    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
-        WriteWord(datamap, index, block[entry]);
-    });
+    return WriteBlock(datamap, x0, y0, x1, y1, block);
 }
 
 bool CZRKData_Parameter::WriteRawBlockFlagged(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                                               std::span<const RawValue> block) {
-    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
-        WriteWord(datamap, index, block[entry]);
-        RawValue flags = 0;
-        if (ReadWord(shadowmap, index, flags))
-            WriteWord(shadowmap, index, flags | CellFlag::BreakPointChanged);
-    });
+    return VisitRectangle(
+        x0, y0, x1, y1, block.size(),
+        [&](int64_t index, size_t entry) {
+            WriteWord(datamap, index, block[entry]);
+            RawValue flags = 0;
+            if (ReadWord(shadowmap, index, flags))
+                WriteWord(shadowmap, index, flags | CellFlag::BreakPointChanged);
+        },
+        [](size_t) {});
 }
 
 bool CZRKData_Parameter::ReadShadowBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                                          std::span<RawValue> block) const {
-    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
-        RawValue flags = 0;
-        ReadWord(shadowmap, index, flags);
-        block[entry] = flags;
-    });
+    return ReadBlock(shadowmap, x0, y0, x1, y1, block);
 }
 
 bool CZRKData_Parameter::WriteShadowBlock(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
                                           std::span<const RawValue> block) {
-    return VisitRectangle(x0, y0, x1, y1, block.size(), [&](int64_t index, size_t entry) {
-        WriteWord(shadowmap, index, block[entry]);
-    });
+    return WriteBlock(shadowmap, x0, y0, x1, y1, block);
 }
 
 bool CZRKData_Parameter::ClearShadowMap() {

@@ -41,11 +41,10 @@ bool CZRKData_Parameter::WriteClipboardTable(platform::ControlSite& site, uint32
     return site.SetClipboardText(text);
 }
 
-bool CZRKData_Parameter::ReadClipboardTable(platform::ControlSite& site, uint32_t& cols,
-                                            uint32_t& rows, std::vector<std::u16string>& list) {
+bool CZRKData_Parameter::ReadClipboardStream(platform::ControlSite& site, CTextStream& stream,
+                                             uint32_t& cols, uint32_t& rows) {
     cols = 0;
     rows = 0;
-    list.clear();
     if (!site.ClipboardHasText())
         return false;
     const std::optional<std::u16string> block = site.GetClipboardText();
@@ -54,7 +53,6 @@ bool CZRKData_Parameter::ReadClipboardTable(platform::ControlSite& site, uint32_
     // The clipboard block is zero-terminated: the text ends at its first NUL.
     std::u16string_view text = *block;
     text = text.substr(0, text.find(u'\0'));
-    CTextStream stream;
     stream.LoadFromString(text);
 
     uint32_t fieldsOnLine = 0;
@@ -65,7 +63,17 @@ bool CZRKData_Parameter::ReadClipboardTable(platform::ControlSite& site, uint32_
             fieldsOnLine = 0;
         }
     }
+    return true;
+}
+
+bool CZRKData_Parameter::ReadClipboardTable(platform::ControlSite& site, uint32_t& cols,
+                                            uint32_t& rows, std::vector<std::u16string>& list) {
+    list.clear();
+    CTextStream stream;
+    if (!ReadClipboardStream(site, stream, cols, rows))
+        return false;
     list.reserve(size_t(cols) * rows);
+    uint32_t fieldsOnLine = 0;
     for (const auto& item : stream) {
         list.push_back(item.text);
         ++fieldsOnLine;
@@ -78,14 +86,20 @@ bool CZRKData_Parameter::ReadClipboardTable(platform::ControlSite& site, uint32_
     return true;
 }
 
+// The grid holds the part of the rectangle that lies in the map (see ClampToMap), so its size
+// is bounded by the map however far the rectangle reaches; a rectangle with no cell in the map
+// copies nothing. Cells of that part beyond ncells show as unreadable ("3rd").
 bool CZRKData_Parameter::CopyCellsToClipboard(platform::ControlSite& site, uint32_t x0, uint32_t y0,
                                               uint32_t x1, uint32_t y1) const {
-    int64_t stride = 0;
-    if (!ndimensions || x1 < x0 || y1 < y0 || !GetBlockStride(stride))
+    int64_t nx = 0;
+    int64_t ny = 0;
+    if (!ndimensions || x1 < x0 || y1 < y0 || !GetMapCounts(nx, ny))
         return false;
     // The clipboard texts use the data-entry format and decimals; without them there is no
     // text to copy.
     if (!deformat || !deprecision)
+        return false;
+    if (!ClampToMap(x0, y0, x1, y1))
         return false;
     const uint16_t format = *deformat;
     const uint16_t decimals = *deprecision;
@@ -94,11 +108,11 @@ bool CZRKData_Parameter::CopyCellsToClipboard(platform::ControlSite& site, uint3
     platform::Colour colour;
     bool hasColour = false;
     for (uint64_t y = y0; y <= y1; ++y) {
-        int64_t index = int64_t(x0) * stride + int64_t(y);
-        for (uint64_t x = x0; x <= x1; ++x, index += stride) {
+        int64_t index = int64_t(x0) * ny + int64_t(y);
+        for (uint64_t x = x0; x <= x1; ++x, index += ny) {
             // A cell index beyond 32 bits names no cell: it is shown as unreadable. Every other
             // cell gets FormatCellText's own failure text (a cell beyond ncells is "3rd").
-            if (index >= 0 && index <= int64_t(UINT32_MAX))
+            if (index <= int64_t(UINT32_MAX))
                 FormatCellText(CellIndex(index), format, decimals, text, colour, hasColour);
             else
                 text = u"3rd";
@@ -108,24 +122,9 @@ bool CZRKData_Parameter::CopyCellsToClipboard(platform::ControlSite& site, uint3
     return WriteClipboardTable(site, x1 - x0 + 1, y1 - y0 + 1, list);
 }
 
-bool CZRKData_Parameter::GetPasteGeometry(int64_t& stride, int64_t& nx) const {
-    if (IsTwoDimensional()) {
-        const int32_t* rows = AxisPoints(0);
-        const int32_t* columns = AxisPoints(1);
-        if (!rows || !columns)
-            return false;
-        stride = *rows;
-        nx = *columns;
-        return true;
-    }
-    const int32_t* count = AxisPoints(0);
-    if (!count)
-        return false;
-    stride = 1;
-    nx = *count;
-    return true;
-}
-
+// The fields are walked as the table lists them, line by line, each line padded to `cols` with
+// "(null)"; but only the part of the grid that lands in the map is visited (padding included),
+// so a ragged text cannot make the walk or its memory grow with cols x rows.
 bool CZRKData_Parameter::PasteCellsFromClipboard(platform::ControlSite& site, uint32_t x0,
                                                  uint32_t y0, uint32_t& x1, uint32_t& y1,
                                                  bool write) {
@@ -133,43 +132,50 @@ bool CZRKData_Parameter::PasteCellsFromClipboard(platform::ControlSite& site, ui
         return false;
     uint32_t cols = 0;
     uint32_t rows = 0;
-    std::vector<std::u16string> list;
-    if (!ReadClipboardTable(site, cols, rows, list) || cols == 0 || rows == 0 || list.empty())
+    CTextStream stream;
+    if (!ReadClipboardStream(site, stream, cols, rows) || cols == 0 || rows == 0)
         return false;
-    int64_t stride = 0;
     int64_t nx = 0;
-    if (!GetPasteGeometry(stride, nx))
+    int64_t ny = 0;
+    if (!GetMapCounts(nx, ny))
         return false;
+    uint32_t lastX = UINT32_MAX;
+    uint32_t lastY = UINT32_MAX;
+    const bool anyCell = ClampToMap(x0, y0, lastX, lastY);
+    lastX = uint32_t(std::min<uint64_t>(lastX, uint64_t(x0) + cols - 1));
 
     // With units the fields are numbers; without, string-list texts.
     const bool numeric = units != nullptr;
-    int64_t x = x0;
-    int64_t y = y0;
     int64_t extentX = x0;
     int64_t extentY = y0;
-    uint32_t field = 0;
     bool allInRange = true;
-    for (const auto& text : list) {
-        const bool cellExists = x <= nx - 1 && y <= stride - 1;
-        // Only an existing cell has an index: x and y are then below 2^31, so the product
-        // cannot overflow, as a running index from a far-away corner would.
-        const int64_t index = cellExists ? x * stride + y : -1;
-        if (cellExists && IsAddressable(index)) {
-            float value = 0.0f;
-            if (numeric && ParseValueText(text, value) &&
-                !SetCellValue(CellIndex(index), value, write))
-                allInRange = false;
-            if (!numeric)
-                SetCellFromStringText(CellIndex(index), text, write);
-            extentX = std::max(extentX, x);
-            extentY = std::max(extentY, y);
-        }
+    auto place = [&](uint64_t x, uint64_t y, std::u16string_view text) {
+        // x and y lie in the map here: the index stays below 2^62.
+        const int64_t index = int64_t(x) * ny + int64_t(y);
+        if (!IsAddressable(index))
+            return;
+        float value = 0.0f;
+        if (numeric && ParseValueText(text, value) && !SetCellValue(CellIndex(index), value, write))
+            allInRange = false;
+        if (!numeric)
+            SetCellFromStringText(CellIndex(index), text, write);
+        extentX = std::max(extentX, int64_t(x));
+        extentY = std::max(extentY, int64_t(y));
+    };
+    uint64_t y = y0;
+    uint64_t x = x0;
+    for (const auto& item : stream) {
+        if (!anyCell || y > lastY)
+            break;
+        if (x <= lastX)
+            place(x, y, item.text);
         ++x;
-        if (++field == cols) {
-            field = 0;
-            ++y;
-            x = x0;
-        }
+        if (item.kind != CTextStreamItem::listENDITEM)
+            continue;
+        for (; x <= lastX; ++x)
+            place(x, y, kMissingField);
+        x = x0;
+        ++y;
     }
     x1 = uint32_t(extentX);
     y1 = uint32_t(extentY);

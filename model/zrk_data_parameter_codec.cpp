@@ -19,32 +19,6 @@ bool IsFullRange(RawValue value, RawValue fullRangeMax) {
 
 } // namespace
 
-// Word access lives here, with the conversions, so that a cell read inlines into them.
-bool CZRKData_Parameter::ReadWord(const uint16_t* base, int64_t index, RawValue& raw) const {
-    const int width = CellWidth();
-    if (width == 0 || !base || !IsAddressable(index))
-        return false;
-    // Most significant byte first, whatever the host's declared element type.
-    const auto* bytes = reinterpret_cast<const uint8_t*>(base) + size_t(index) * size_t(width);
-    RawValue value = 0;
-    for (int i = 0; i < width; ++i)
-        value = (value << 8) | bytes[i];
-    raw = value;
-    return true;
-}
-
-bool CZRKData_Parameter::WriteWord(uint16_t* base, int64_t index, RawValue raw) const {
-    const int width = CellWidth();
-    if (width == 0 || !base || !IsAddressable(index))
-        return false;
-    auto* bytes = reinterpret_cast<uint8_t*>(base) + size_t(index) * size_t(width);
-    for (int i = width - 1; i >= 0; --i) {
-        bytes[i] = uint8_t(raw & 0xFF);
-        raw >>= 8;
-    }
-    return true;
-}
-
 bool CZRKData_Parameter::ReadRawCell(CellIndex index, RawValue& raw) const {
     return ReadWord(datamap, index, raw);
 }

@@ -32,29 +32,34 @@ bool CZRKData_Parameter::FillLine(int64_t first, int64_t last, int64_t indexStep
     return true;
 }
 
+// A corner outside the map (beyond nx, ny or ncells) has no value, so no line ends at it: such a
+// line is left alone, as is one whose end cannot be read. The column pass walks only the columns
+// the map holds, however far the rectangle reaches.
 bool CZRKData_Parameter::FillRectangleLinear(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
-    if (!ndimensions)
+    int64_t nx = 0;
+    int64_t ny = 0;
+    if (!GetMapCounts(nx, ny))
         return true;
+    const bool rowsInside = x0 < x1 && x1 < nx;
     if (!IsTwoDimensional()) {
         // One axis: x only, y ignored.
-        if (x0 < x1)
+        if (rowsInside)
             FillLine(x0, x1, 1, int64_t(x1) - x0, false);
         return true;
     }
-    const int32_t* rows = AxisPoints(0);
-    if (!rows)
-        return true;
-    const int64_t stride = *rows;
-    auto cell = [stride](uint64_t x, uint64_t y) { return int64_t(x) * stride + int64_t(y); };
+    // x < nx and y < ny below, both under 2^31: indexes stay below 2^62.
+    auto cell = [ny](uint64_t x, uint64_t y) { return int64_t(x) * ny + int64_t(y); };
     // The two edge lines along x, then every column between its two edge cells: the four
     // corners decide the whole rectangle.
-    if (x0 < x1) {
-        FillLine(cell(x0, y0), cell(x1, y0), stride, int64_t(x1) - x0, false);
-        FillLine(cell(x0, y1), cell(x1, y1), stride, int64_t(x1) - x0, false);
-    }
-    if (x0 > x1 || y0 >= y1)
+    if (rowsInside && y0 < ny)
+        FillLine(cell(x0, y0), cell(x1, y0), ny, int64_t(x1) - x0, false);
+    if (rowsInside && y1 < ny)
+        FillLine(cell(x0, y1), cell(x1, y1), ny, int64_t(x1) - x0, false);
+    uint32_t lastX = x1;
+    uint32_t lastY = y1;
+    if (y0 >= y1 || !ClampToMap(x0, y0, lastX, lastY) || lastY != y1)
         return true;
-    for (uint64_t x = x0; x <= x1; ++x)
+    for (uint64_t x = x0; x <= lastX; ++x)
         FillLine(cell(x, y0), cell(x, y1), 1, int64_t(y1) - y0, false);
     return true;
 }

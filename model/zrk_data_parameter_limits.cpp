@@ -1,11 +1,10 @@
 // Raw limits (clipped raw writes, raw nudges, maximum and minimum) and the raw steps that
-// the nudge keys use. Raw operations act on the stored form, without a sign toggle.
+// the nudge keys use. Clipped writes take the stored form; nudges add in the linear form.
 #include "model/raw_arithmetic.h"
 #include "model/zrk_data_parameter.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace zrk {
 
@@ -14,6 +13,25 @@ namespace {
 // Raw counts between the pre-scale limits, as a signed 64-bit difference.
 int64_t PreScaleSpan(uint32_t bottom, uint32_t top) {
     return int64_t(top) - int64_t(bottom);
+}
+
+// A raw value for a signed cell of `width` bytes (below 8) is either its stored bits, 0..M, or
+// a negative number down to -2^(n-1) (a sign-extended entry such as decimal text gives); both
+// keep their low n bits. Anything else is held at the cell's own limits: the stored form of
+// -2^(n-1) below, of 2^(n-1) - 1 above. Returns whether the value was clipped.
+bool ClipSignedRaw(int width, RawValue& raw) {
+    const RawValue signBit = RawValue(1) << (8 * width - 1);
+    const int64_t number = int64_t(raw);
+    if (number < -int64_t(signBit)) {
+        raw = signBit;
+        return true;
+    }
+    if (number >= 0 && raw > (signBit << 1) - 1) {
+        raw = signBit - 1;
+        return true;
+    }
+    raw &= (signBit << 1) - 1;
+    return false;
 }
 
 } // namespace
@@ -36,6 +54,8 @@ bool CZRKData_Parameter::SetCellRawClipped(CellIndex index, RawValue raw, bool w
             clipped = *prescalemin;
             changed = true;
         }
+    } else if (IsSignedCell() && width < 8) {
+        changed = ClipSignedRaw(width, clipped);
     } else if (clipped > FullRangeMax(width)) {
         clipped = FullRangeMax(width);
         changed = true;
@@ -45,38 +65,54 @@ bool CZRKData_Parameter::SetCellRawClipped(CellIndex index, RawValue raw, bool w
     return !changed;
 }
 
+// The step is added in the form in which the scale is linear, as the value conversions read
+// it: the count between the pre-scale limits for a pre-scaled cell, the full-range (offset
+// binary) form otherwise. Adding to a signed cell's stored two's-complement bits would carry
+// +127 + 1 over to -128 without a clip. The result is held at the limits of that form, in
+// either order of the pre-scale limits, and stored back in the cell's own form.
 bool CZRKData_Parameter::AddToCellRaw(CellIndex index, int64_t delta, bool write) {
     const int width = CellWidth();
     if (!datamap || !prescale || width == 0)
         return true;
-    RawValue current = 0;
-    if (!ReadRawCell(index, current))
+    RawValue stored = 0;
+    if (!ReadWord(datamap, index, stored))
         return true;
-    // The sum is signed 64-bit; one beyond that range is held at its limit and counts as
-    // clipped.
-    int64_t sum = 0;
-    bool clipped = __builtin_add_overflow(int64_t(current), delta, &sum);
-    if (clipped)
-        sum = delta < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    if (sum < 0) {
-        sum = 0;
-        clipped = true;
-    }
+    RawValue bottom = 0;
+    RawValue top = FullRangeMax(width);
+    // Flipping the sign bit of an n-bit value is ToggleSignBit: stored <-> full-range form.
+    // A cell without sign information counts as unsigned.
+    RawValue signFlip = IsSignedCell() ? RawValue(1) << (8 * width - 1) : 0;
     if (HasUsablePreScaleRange()) {
-        if (sum < int64_t(*prescalemin)) {
-            sum = *prescalemin;
-            clipped = true;
-        }
-        if (sum > int64_t(*prescalemax)) {
-            sum = *prescalemax;
-            clipped = true;
-        }
-    } else if (RawValue(sum) > FullRangeMax(width)) {
-        sum = int64_t(FullRangeMax(width)); // width below 8 here: M fits
-        clipped = true;
+        bottom = std::min(*prescalemin, *prescalemax);
+        top = std::max(*prescalemin, *prescalemax);
+        signFlip = 0;
     }
+    // Unsigned 64-bit arithmetic; a sum beyond it lies beyond the limit in its direction. A
+    // pre-scaled count may start outside its limits: a step that ends there still clips.
+    const RawValue linear = stored ^ signFlip;
+    RawValue result = 0;
+    bool clipped = false;
+    if (delta >= 0) {
+        if (__builtin_add_overflow(linear, RawValue(delta), &result) || result > top) {
+            result = top;
+            clipped = true;
+        } else if (result < bottom) {
+            result = bottom;
+            clipped = true;
+        }
+    } else {
+        const RawValue down = RawValue(0) - RawValue(delta); // |delta|, also for INT64_MIN
+        if (__builtin_sub_overflow(linear, down, &result) || result < bottom) {
+            result = bottom;
+            clipped = true;
+        } else if (result > top) {
+            result = top;
+            clipped = true;
+        }
+    }
+    result ^= signFlip;
     if (write)
-        WriteRawCell(index, RawValue(sum));
+        WriteWord(datamap, index, result);
     return !clipped;
 }
 

@@ -90,6 +90,17 @@ public:
     virtual bool ClipboardHasText() const = 0;
     virtual std::optional<std::u16string> GetClipboardText() = 0;
     virtual bool SetClipboardText(std::u16string_view text) = 0;
+
+    // Progress of a long operation (a log import), modal to the control's window.
+    // BeginProgress before the work, StepProgress as it moves (`done` of `total`, in any one
+    // unit), EndProgress when it stops, whatever the outcome; calls never nest. StepProgress
+    // returns false once the user has asked to cancel: the operation then abandons its work
+    // before it has changed anything. A backend shows the progress only when the work lasts
+    // (about half a second or more) and may run its event loop inside StepProgress, but must
+    // deliver no input to the control meanwhile. These defaults show nothing and never cancel.
+    virtual void BeginProgress(std::u16string_view /*caption*/, std::u16string_view /*text*/) {}
+    virtual bool StepProgress(uint64_t /*done*/, uint64_t /*total*/) { return true; }
+    virtual void EndProgress() {}
 };
 
 enum class MouseEvent {

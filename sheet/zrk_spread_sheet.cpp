@@ -23,6 +23,7 @@ CZRKSpreadSheet::CZRKSpreadSheet(ViewState& view, CSheetOwner& owner)
 
 CZRKSpreadSheet::~CZRKSpreadSheet() {
     ClearUndo();
+    ClearLogHits();
 }
 
 void CZRKSpreadSheet::SetMap(CZRKData_Parameter* map, bool map2D) {

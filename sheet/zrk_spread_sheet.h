@@ -11,8 +11,8 @@
 // The class is split into source files by area: zrk_spread_sheet.cpp (construction,
 // binding, grid queries), _layout (metrics, rectangles, visible counts, the paint sequence),
 // _paint_corner, _paint_headers, _header_text, _paint_cells, _live_point, _mapping_bar,
-// _scroll, _hit_test and _undo; selection and navigation are in _navigation (keys, cursor,
-// selection), _mouse (clicks, drag selection, auto-scroll, context menus) and _commands
+// _scroll, _hit_test, _undo and _log_import; selection and navigation are in _navigation (keys,
+// cursor, selection), _mouse (clicks, drag selection, auto-scroll, context menus) and _commands
 // (menu commands and their availability).
 #pragma once
 
@@ -22,6 +22,7 @@
 #include "zrk_undo_block.h"
 
 #include "control/view_state.h"
+#include "log/zrk_log_hit_list.h"
 #include "model/zrk_cell_types.h"
 #include "platform/codes.h"
 #include "platform/device_context.h"
@@ -34,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zrk {
@@ -405,6 +407,42 @@ private:
     const platform::Menu m_selectionMenu = LoadSheetSelectionMenu();
     const platform::Menu m_viewMenu = LoadSheetViewMenu();
     // --- End of selection and navigation --------------------------------------------------
+
+    // --- Log import, hits and the imported-data view (zrk_spread_sheet_log_import.cpp) ----
+public:
+    // The cell a hit falls on (x, y and its CellIndex).
+    struct LogHitCell {
+        uint32_t x = 0;
+        uint32_t y = 0;
+        CellIndex index = 0;
+    };
+
+    // The whole import of the logging file at `path` (the "import data" command): checks that
+    // the file opens ("Bad Log File" when not), saves the whole map for undo, loads the file's
+    // hits, writes them and raises FireDataChanged (1). True when the hits were written.
+    bool ImportLogFile(std::u16string_view path);
+    // Reads the file into new hits; shows "Torvane 4 Log File" for a version-4 file. The
+    // control window (when there is one) shows the progress and may cancel; a cancelled,
+    // refused or failed read keeps no hit.
+    bool LoadLogFile(std::u16string_view path);
+    // Writes every hit that came from `path` into its cell and sets the cell's flag 0x04.
+    bool ApplyLogHits(std::u16string_view path);
+    // The cell of a hit at (x, y); none when the map has no usable range on an axis or the
+    // hit lies outside the map.
+    std::optional<LogHitCell> HitCellIndex(float x, float y) const;
+    // One "Imported Data" message box per hit on the cursor cell; false without a map or a
+    // control window.
+    bool ShowImportedData();
+    void ClearLogHits();
+    const CZRKLogHitList& HitList() const { return m_hitList; }
+    const std::u16string& LastLogPath() const { return m_lastLogPath; }
+
+private:
+    void SaveWholeMapUndo();
+
+    CZRKLogHitList m_hitList;
+    std::u16string m_lastLogPath;
+    bool m_loadingLog = false; // a progress step may run the event loop: no import inside one
 };
 
 // --- Selection and navigation -------------------------------------------------------------

@@ -20,6 +20,20 @@ std::u16string_view Trimmed(std::u16string_view text) {
     return text.substr(first, last - first);
 }
 
+// A line loses its trailing white space, TABs included (a TAB at the end adds no field), but
+// only the blanks before its first field: a leading TAB separates an empty first field, and
+// trimming it would move every field of the row one column to the left.
+std::u16string_view TrimmedLine(std::u16string_view line) {
+    const std::u16string_view rest = Trimmed(line);
+    if (rest.empty())
+        return rest;
+    size_t first = 0;
+    while (line[first] != kTab && platform::IsBlank(line[first]))
+        ++first;
+    const size_t end = size_t(rest.data() - line.data()) + rest.size();
+    return line.substr(first, end - first);
+}
+
 bool IsLineEnd(char16_t unit) {
     return unit == kCr || unit == kLf;
 }
@@ -50,12 +64,11 @@ bool CTextStream::SaveToString(std::u16string& text) const {
     return true;
 }
 
-// The reader works on 8-bit units: every UTF-16 unit is reduced to its low byte before it is
-// looked at and stored, so a unit whose low byte is CR or LF ends a line.
+// Whole UTF-16 units are read and kept: only CR and LF themselves end a line, so text outside
+// Latin-1 (a string-list entry, say) reads back as it was written.
 bool CTextStream::LoadFromString(std::u16string_view text) {
     std::u16string line;
-    for (char16_t wide : text) {
-        char16_t unit = char16_t(wide & 0xFF);
+    for (char16_t unit : text) {
         if (IsDroppedControl(unit))
             continue;
         if (!IsLineEnd(unit)) {
@@ -69,10 +82,9 @@ bool CTextStream::LoadFromString(std::u16string_view text) {
     return true;
 }
 
-// Splits one line at TAB. The line is trimmed first, so a TAB at either end adds no empty
-// field; an empty line adds no item.
+// Splits one line at TAB, each field trimmed. A line of nothing but white space adds no item.
 void CTextStream::AddLine(std::u16string_view line) {
-    std::u16string_view rest = Trimmed(line);
+    std::u16string_view rest = TrimmedLine(line);
     if (rest.empty())
         return;
     for (size_t tab = rest.find(kTab); tab != std::u16string_view::npos; tab = rest.find(kTab)) {

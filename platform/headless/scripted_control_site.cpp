@@ -138,6 +138,26 @@ int32_t ScriptedControlSite::RunModalDialog(const DialogTemplate& dialog, Dialog
     return running.Result();
 }
 
+void ScriptedControlSite::BeginProgress(std::u16string_view caption, std::u16string_view text) {
+    m_progresses.push_back({std::u16string(caption), std::u16string(text), {}, 0, false, false});
+}
+
+bool ScriptedControlSite::StepProgress(uint64_t done, uint64_t total) {
+    if (m_progresses.empty() || m_progresses.back().ended)
+        return true;
+    ShownProgress& progress = m_progresses.back();
+    progress.steps.push_back(done);
+    progress.total = total;
+    if (m_cancelAtStep > 0 && progress.steps.size() >= size_t(m_cancelAtStep))
+        progress.cancelled = true;
+    return !progress.cancelled;
+}
+
+void ScriptedControlSite::EndProgress() {
+    if (!m_progresses.empty())
+        m_progresses.back().ended = true;
+}
+
 bool ScriptedControlSite::ClipboardHasText() const {
     return !m_clipboardBusy && m_clipboard.has_value();
 }

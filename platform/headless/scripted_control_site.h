@@ -21,6 +21,7 @@
 //  - The client area starts at (0, 0, 800, 600) and lies at screen (100, 200); the desktop is
 //    1920 × 1080.
 //  - The clipboard starts empty; SetClipboardBusy(true) makes every clipboard call fail.
+//  - Progress is recorded (every step); CancelProgressAtStep makes a step answer Cancel.
 #pragma once
 
 #include "platform/control_site.h"
@@ -74,6 +75,14 @@ public:
         std::map<int32_t, std::u16string> finalTexts;
         std::vector<ShownMessageBox> messageBoxes; // shown by the dialog itself
     };
+    struct ShownProgress {
+        std::u16string caption;
+        std::u16string text;
+        std::vector<uint64_t> steps; // `done` of every StepProgress
+        uint64_t total = 0;          // of the last StepProgress
+        bool cancelled = false;      // a StepProgress answered false
+        bool ended = false;
+    };
     using DialogScript = std::function<void(HeadlessDialog&)>;
 
     // ControlSite
@@ -118,6 +127,10 @@ public:
     std::optional<std::u16string> GetClipboardText() override;
     bool SetClipboardText(std::u16string_view text) override;
 
+    void BeginProgress(std::u16string_view caption, std::u16string_view text) override;
+    bool StepProgress(uint64_t done, uint64_t total) override;
+    void EndProgress() override;
+
     // Script: what the user does and what the modal UI will answer.
     void SetKeyDown(int32_t key, bool down);
     void SetModifiers(bool shift, bool ctrl, bool alt);
@@ -131,6 +144,9 @@ public:
     void QueueDialog(DialogScript script) { m_dialogScripts.push_back(std::move(script)); }
     void SetClipboard(std::optional<std::u16string> text) { m_clipboard = std::move(text); }
     void SetClipboardBusy(bool busy) { m_clipboardBusy = busy; }
+    // The user presses Cancel during the n-th StepProgress (1 for the first) of every progress
+    // from now on; 0 never cancels.
+    void CancelProgressAtStep(int step) { m_cancelAtStep = step; }
     // Delivers the posted private messages (each one OnPrivateMessage); returns how many.
     int PumpPostedMessages(WindowHandler& handler);
 
@@ -149,6 +165,7 @@ public:
     const std::vector<ShownMessageBox>& MessageBoxes() const { return m_messageBoxes; }
     const std::vector<ShownDialog>& Dialogs() const { return m_dialogs; }
     const std::optional<std::u16string>& Clipboard() const { return m_clipboard; }
+    const std::vector<ShownProgress>& Progresses() const { return m_progresses; }
     void ResetCounts();
 
     // The answer a message box gets when nothing is queued.
@@ -177,6 +194,8 @@ private:
     std::vector<ShownDialog> m_dialogs;
     std::optional<std::u16string> m_clipboard;
     bool m_clipboardBusy = false;
+    std::vector<ShownProgress> m_progresses;
+    int m_cancelAtStep = 0;
 };
 
 // A dialog run by ScriptedControlSite: the handler's DialogContext, plus the user's actions.

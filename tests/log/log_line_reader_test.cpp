@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +16,10 @@ using Lines = std::vector<std::pair<std::string, int32_t>>;
 
 struct Collector {
     Lines lines;
-    CLogLineReader reader{[this](std::string_view line, int32_t number) {
-        lines.emplace_back(std::string(line), number);
-    }};
+    CLogLineReader<std::function<void(std::string_view, int32_t)>> reader{
+        [this](std::string_view line, int32_t number) {
+            lines.emplace_back(std::string(line), number);
+        }};
 };
 
 Lines Numbered(const std::vector<std::string>& texts) {

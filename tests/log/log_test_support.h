@@ -34,6 +34,19 @@ inline std::vector<CZRKFileToken> TokeniseText(std::string_view text, bool keyVa
     return ReadTokens(tokeniser);
 }
 
+// The header of a logging file for a two-axis map whose trim parameter is "LOG|Torque" and
+// whose axes are "AXIS|Speed" (horizontal) and "AXIS|Load" (vertical), with one auxiliary
+// parameter "ECU|Lambda" (which, as the fourth of three mapping parameters, is dropped).
+inline const std::string kTwoAxisLogHeader = "Description = test log\r\n"
+                                             "Start Date = 12/01/2000\r\n"
+                                             "Start Time = 10:30:00\r\n"
+                                             "Mapping Parameters = 3\r\n"
+                                             "Auxillary Parameters = 1\r\n"
+                                             "Parameter = LOG|Torque\r\n"
+                                             "Parameter = AXIS|Speed\r\n"
+                                             "Parameter = AXIS|Load\r\n"
+                                             "Parameter = ECU|Lambda\r\n";
+
 // A file in the temporary directory, removed when the object goes.
 class TempFile {
 public:

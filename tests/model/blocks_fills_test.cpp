@@ -93,6 +93,86 @@ TEST_F(Blocks, CellsBeyondNcellsAreSkipped) {
     EXPECT_EQ(host.Cell(host.Index(3, 2)), 0x302u);
 }
 
+// Host memory holds 6 columns of 3 rows; the map described over it has nx 4 and no ncells, so
+// columns 4 and 5 (cells 12 to 17) lie outside the map and guard it.
+class GuardedMap : public testing::Test {
+protected:
+    GuardedMap() {
+        host.scalemax = 65535.0f; // a raw count is its own value
+        for (CellIndex i = 0; i < 18; ++i)
+            host.SetCell(i, 0x1000 + i);
+        map.ncells = nullptr;
+        host.axisPoints[1] = 4;
+    }
+    void ExpectGuardsKept() const {
+        for (CellIndex i = 12; i < 18; ++i) {
+            EXPECT_EQ(host.Cell(i), 0x1000 + i) << i;
+            EXPECT_EQ(host.Flags(i), 0u) << i;
+        }
+    }
+    HostMap host{6, 3, 2};
+    ParameterTable table;
+    CZRKData_Parameter& map = host.Describe(table);
+};
+
+// Cells beyond the map's columns or rows read as 0 and are not written: a row beyond ny would
+// otherwise land in the next column, a column beyond nx outside the map.
+TEST_F(GuardedMap, BlocksTouchOnlyTheMapsCells) {
+    std::vector<RawValue> block(6, 99);
+    ASSERT_TRUE(map.ReadRawBlock(3, 1, 4, 3, block));
+    EXPECT_EQ(block, (std::vector<RawValue>{0x100A, 0x100B, 0, 0, 0, 0}));
+    ASSERT_TRUE(map.WriteRawBlock(3, 1, 4, 3, std::vector<RawValue>{1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(map.WriteShadowBlock(3, 1, 4, 3, std::vector<RawValue>{1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(map.WriteRawBlockFlagged(0, 2, 0, 3, std::vector<RawValue>{7, 8}));
+    EXPECT_EQ(host.Cell(10), 1u);
+    EXPECT_EQ(host.Cell(11), 2u);
+    EXPECT_EQ(host.Flags(11), 2u);
+    EXPECT_EQ(host.Cell(2), 7u);
+    EXPECT_EQ(host.Cell(3), 0x1003u) << "row 3 of column 0 is not cell (1, 0)";
+    EXPECT_EQ(host.Flags(3), 0u);
+    ExpectGuardsKept();
+    std::vector<RawValue> outside(4, 99);
+    ASSERT_TRUE(map.ReadRawBlock(4, 0, 5, 1, outside));
+    EXPECT_EQ(outside, (std::vector<RawValue>{0, 0, 0, 0}));
+}
+
+TEST_F(GuardedMap, FillsReachingOutsideTheMapLeaveItAlone) {
+    host.SetCell(host.Index(0, 0), 0);
+    host.SetCell(host.Index(0, 2), 20);
+    // The corners (5, 0) and (5, 2) lie outside: the rows are left alone, the columns inside
+    // are filled between their own edge cells.
+    ASSERT_TRUE(map.FillRectangleLinear(0, 0, 5, 2));
+    EXPECT_EQ(host.Cell(host.Index(0, 1)), 10u);
+    EXPECT_EQ(host.Cell(host.Index(1, 0)), 0x1003u);
+    ExpectGuardsKept();
+    // Row 3 lies outside: no column is filled (column 0 would ramp towards cell (1, 0)).
+    ASSERT_TRUE(map.FillRectangleLinear(0, 0, 0, 3));
+    EXPECT_EQ(host.Cell(host.Index(0, 1)), 10u);
+    EXPECT_EQ(host.Cell(host.Index(1, 0)), 0x1003u);
+    ExpectGuardsKept();
+}
+
+// A fill to the last 32-bit column of a 5 x 4 map walks the five columns the map has, not 2^32.
+TEST(FillsFarOutside, WalkOnlyTheMapsColumns) {
+    HostMap host(5, 4, 2);
+    host.scalemax = 65535.0f;
+    ParameterTable table;
+    CZRKData_Parameter& map = host.Describe(table);
+    for (uint32_t x = 0; x < 5; ++x) {
+        host.SetCell(host.Index(x, 0), 10 * x);
+        host.SetCell(host.Index(x, 3), 10 * x + 30);
+    }
+    const uint32_t far = std::numeric_limits<uint32_t>::max();
+    ASSERT_TRUE(map.FillRectangleLinear(0, 0, far, 3));
+    for (uint32_t x = 0; x < 5; ++x) {
+        EXPECT_EQ(host.Cell(host.Index(x, 1)), 10 * x + 10) << x;
+        EXPECT_EQ(host.Cell(host.Index(x, 2)), 10 * x + 20) << x;
+    }
+    ASSERT_TRUE(map.FillRectangleLinear(far - 1, 0, far, far));
+    ASSERT_TRUE(map.FillRectangleLinear(0, far - 1, 4, far));
+    EXPECT_EQ(host.Cell(host.Index(4, 1)), 50u);
+}
+
 TEST(BlocksOneDimensional, StrideIsOne) {
     HostMap host(6, 0, 1);
     ParameterTable table;
@@ -104,15 +184,14 @@ TEST(BlocksOneDimensional, StrideIsOne) {
     EXPECT_EQ(host.Cell(5), 0u);
 }
 
-// A negative row count from the host makes every column after the first a negative index.
-TEST(BlocksNegativeGeometry, NegativeIndexesAreSkipped) {
+// A negative row count from the host gives a map without rows: no cell is touched.
+TEST(BlocksNegativeGeometry, NoCellIsTouched) {
     HostMap host(3, 2, 1);
     ParameterTable table;
     CZRKData_Parameter& map = host.Describe(table);
     host.axisPoints[0] = -2;
     ASSERT_TRUE(map.WriteRawBlock(0, 0, 2, 0, std::vector<RawValue>{7, 8, 9}));
-    EXPECT_EQ(host.Cell(0), 7u);
-    for (CellIndex i = 1; i < 6; ++i)
+    for (CellIndex i = 0; i < 6; ++i)
         EXPECT_EQ(host.Cell(i), 0u) << i;
     EXPECT_TRUE(map.ClearShadowMap());
     EXPECT_TRUE(map.InterpolateBetweenFlagged());
@@ -235,6 +314,30 @@ TEST_F(Fills, RunWithAnUnreadableEndIsLeftAlone) {
     EXPECT_EQ(At(3), 2000u);
 }
 
+// Fills and interpolation work on engineering values, so on a signed map they run through
+// zero. One-byte signed cells on -128..127: a stored byte is its own value in two's complement.
+TEST(FillsSigned, RunThroughZero) {
+    HostMap host(5, 0, 1);
+    host.psigned = 1;
+    host.scalemin = -128.0f;
+    host.scalemax = 127.0f;
+    ParameterTable table;
+    CZRKData_Parameter& map = host.Describe(table);
+    const RawValue ramp[] = {0xF6, 0xFB, 0x00, 0x05, 0x0A}; // -10, -5, 0, 5, 10
+    host.SetCell(0, 0xF6);
+    host.SetCell(4, 0x0A);
+    ASSERT_TRUE(map.FillRectangleLinear(0, 0, 4, 0));
+    for (CellIndex x = 0; x < 5; ++x)
+        EXPECT_EQ(host.Cell(x), ramp[x]) << x;
+    for (CellIndex x = 1; x < 4; ++x)
+        host.SetCell(x, 0x7F);
+    host.SetFlags(0, CellFlag::Tagged);
+    host.SetFlags(4, CellFlag::Tagged);
+    ASSERT_TRUE(map.InterpolateBetweenFlagged());
+    for (CellIndex x = 0; x < 5; ++x)
+        EXPECT_EQ(host.Cell(x), ramp[x]) << x;
+}
+
 class Fills2D : public Fills {
 protected:
     Fills2D() : Fills(/*nx*/ 3, /*ny*/ 3) {}
@@ -287,6 +390,25 @@ TEST_F(Fills2D, SingleColumnAndSingleRow) {
     EXPECT_EQ(At(1, 1), 20u);
     EXPECT_EQ(At(1, 0), 100u);
     EXPECT_EQ(At(1, 2), 300u);
+}
+
+// The described map has 6 of the 8 cells the host holds; cells 6 and 7 guard it.
+TEST_F(Fills, OneDimensionalFillStopsAtTheCellCount) {
+    map.ncells = nullptr;
+    host.axisPoints[0] = 6;
+    Put(1, 0, 100);
+    Put(2, 0, 200);
+    Put(6, 0, 600);
+    Put(7, 0, 700);
+    ASSERT_TRUE(map.FillRectangleLinear(1, 0, 7, 0));
+    ASSERT_TRUE(map.FillRectangleLinear(1, 0, 6, 0));
+    const RawValue expected[] = {0, 100, 200, 0, 0, 0, 600, 700};
+    for (uint32_t x = 0; x < 8; ++x)
+        EXPECT_EQ(At(x), expected[x]) << x;
+    // Only row 0 exists: a block over rows 0 and 1 reads the second as 0, not as the next cell.
+    std::vector<RawValue> block(4, 99);
+    ASSERT_TRUE(map.ReadRawBlock(1, 0, 2, 1, block));
+    EXPECT_EQ(block, (std::vector<RawValue>{100, 0, 200, 0}));
 }
 
 TEST_F(Fills, OneDimensionalFillIgnoresY) {

@@ -55,12 +55,26 @@ TEST_F(Clipboard, CopyUsesTheEntryFormatAndFailureTexts) {
 // A cell beyond ncells is unreadable ("3rd"), but a missing datamap is reported first, as
 // for every other cell.
 TEST_F(Clipboard, CopyReportsAMissingDatamapBeforeAnUnreadableCell) {
-    host.ncells = 1;
-    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 1, 0));
-    EXPECT_EQ(site.Clipboard(), u"0\t3rd\r\n");
+    host.ncells = 4; // column 0 and cell (1, 0)
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 1, 1));
+    EXPECT_EQ(site.Clipboard(), u"0\t10\r\n1\t3rd\r\n");
     map.datamap = nullptr;
-    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 1, 0));
-    EXPECT_EQ(site.Clipboard(), u"1st\t1st\r\n");
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 1, 1));
+    EXPECT_EQ(site.Clipboard(), u"1st\t1st\r\n1st\t1st\r\n");
+}
+
+// The copied grid is the part of the rectangle that lies in the map: rows beyond ny are not
+// the next column's cells, and a rectangle to the last 32-bit column and row copies the map.
+TEST_F(Clipboard, CopyKeepsToTheMap) {
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 0, 4));
+    EXPECT_EQ(site.Clipboard(), u"0\r\n1\r\n2\r\n");
+    const uint32_t far = std::numeric_limits<uint32_t>::max();
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 3, 1, far, far));
+    EXPECT_EQ(site.Clipboard(), u"31\t41\r\n32\t42\r\n");
+    site.SetClipboard(u"before");
+    EXPECT_FALSE(map.CopyCellsToClipboard(site, 5, 0, 6, 1));
+    EXPECT_FALSE(map.CopyCellsToClipboard(site, 0, 3, 1, far));
+    EXPECT_EQ(site.Clipboard(), u"before");
 }
 
 TEST_F(Clipboard, CopyRefusesBadRectanglesAndABusyClipboard) {
@@ -182,6 +196,58 @@ TEST_F(Clipboard, PasteWithoutUnitsMatchesStrings) {
     EXPECT_EQ(x1, 2u);
 }
 
+// String-list texts outside Latin-1 come back from the clipboard as they went in.
+TEST_F(Clipboard, StringListTextsOutsideLatinOneRoundTrip) {
+    host.SetStrings({{u"\u0412\u044B\u043A\u043B", 0xFF, 0x00, 0}, // "off" in Cyrillic
+                     {u"\u0412\u043A\u043B", 0xFF, 0x01, 0},       // "on"
+                     {u"\u958B", 0xFF, 0x02, 0}});                 // U+958B, low byte 0x8B
+    host.DescribeStrings(table);
+    host.deformat = ValueFormat::StringList;
+    map.units = nullptr;
+    Put(0, 0, 1);
+    Put(1, 0, 0);
+    Put(2, 0, 2);
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, 2, 0));
+    Put(0, 0, 0x42);
+    Put(1, 0, 0x42);
+    Put(2, 0, 0x42);
+    uint32_t x1 = 0;
+    uint32_t y1 = 0;
+    ASSERT_TRUE(map.PasteCellsFromClipboard(site, 0, 0, x1, y1, true));
+    EXPECT_EQ(At(0, 0), 1u);
+    EXPECT_EQ(At(1, 0), 0u);
+    EXPECT_EQ(At(2, 0), 2u);
+}
+
+// U+0135 ends in the byte of '5' and U+0109 in that of TAB: neither is a digit or a separator,
+// so the field is no number (0) and stays one field.
+TEST_F(Clipboard, NumericPasteReadsNoDigitsIntoOtherCharacters) {
+    site.SetClipboard(u"\u0135\t7\u01094\r\n");
+    uint32_t x1 = 0;
+    uint32_t y1 = 0;
+    ASSERT_TRUE(map.PasteCellsFromClipboard(site, 0, 0, x1, y1, true));
+    EXPECT_EQ(At(0, 0), 0u);
+    EXPECT_EQ(At(1, 0), 7u);
+    EXPECT_EQ(At(2, 0), 20u);
+    EXPECT_EQ(x1, 1u);
+}
+
+// A row that starts with an empty field, as a spreadsheet program copies an empty first cell,
+// lands in the columns it came from; its empty field reads as 0 like any other non-number.
+TEST_F(Clipboard, PastedRowStartingWithAnEmptyFieldKeepsItsColumns) {
+    site.SetClipboard(u"1\t2\t3\r\n\t5\t6\r\n");
+    uint32_t x1 = 1;
+    uint32_t y1 = 0;
+    ASSERT_TRUE(map.PasteCellsFromClipboard(site, 1, 0, x1, y1, true));
+    EXPECT_EQ(At(1, 1), 0u);
+    EXPECT_EQ(At(2, 1), 5u);
+    EXPECT_EQ(At(3, 1), 6u);
+    EXPECT_EQ(At(1, 0), 1u);
+    EXPECT_EQ(At(3, 0), 3u);
+    EXPECT_EQ(x1, 3u);
+    EXPECT_EQ(y1, 1u);
+}
+
 TEST_F(Clipboard, PasteFailsWithoutTextOrShapeAndChangesNothing) {
     const struct {
         const char* name;
@@ -251,6 +317,51 @@ TEST(ClipboardGeometry, PasteFarOutsideAHugeMapWritesNothing) {
     EXPECT_EQ(y1, far);
     for (CellIndex i = 0; i < 4; ++i)
         EXPECT_EQ(host.Cell(i), 0u) << i;
+}
+
+// Axis counts far beyond a short buffer: copy and paste keep to the cells ncells holds
+// instead of walking (or padding) some 2^62 cells that are not there.
+TEST(ClipboardGeometry, HugeAxisCountsOverAShortBufferAreBoundedByNcells) {
+    HostMap host(2, 2, 1);
+    host.deformat = ValueFormat::RawHex;
+    host.scalemax = 255.0f;
+    ParameterTable table;
+    CZRKData_Parameter& map = host.Describe(table);
+    host.ncells = 3;
+    host.axisPoints[0] = std::numeric_limits<int32_t>::max(); // ny
+    host.axisPoints[1] = std::numeric_limits<int32_t>::max(); // nx
+    for (CellIndex i = 0; i < 3; ++i)
+        host.SetCell(i, i + 1);
+    platform::ScriptedControlSite site;
+    const uint32_t far = std::numeric_limits<uint32_t>::max();
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 0, 0, far, far));
+    EXPECT_EQ(site.Clipboard(), u"01\r\n02\r\n03\r\n");
+    // One long row and many short ones: the table would pad 10^8 fields.
+    std::u16string text = u"7\t8" + std::u16string(10000, u'\t') + u"9\r\n";
+    for (int row = 0; row < 10000; ++row)
+        text += u"5\r\n";
+    site.SetClipboard(text);
+    uint32_t x1 = 0;
+    uint32_t y1 = 0;
+    ASSERT_TRUE(map.PasteCellsFromClipboard(site, 0, 0, x1, y1, true));
+    EXPECT_EQ(host.Cell(0), 7u);
+    EXPECT_EQ(host.Cell(1), 5u);
+    EXPECT_EQ(host.Cell(2), 5u);
+    EXPECT_EQ(x1, 0u);
+    EXPECT_EQ(y1, 2u);
+}
+
+// A one-dimensional map has row 0 only: a copy over more rows copies row 0.
+TEST(ClipboardOneDimensional, CopyHasOneRow) {
+    HostMap host(4, 0, 1);
+    host.deformat = ValueFormat::RawHex;
+    ParameterTable table;
+    CZRKData_Parameter& map = host.Describe(table);
+    for (CellIndex i = 0; i < 4; ++i)
+        host.SetCell(i, 0xA0 + i);
+    platform::ScriptedControlSite site;
+    ASSERT_TRUE(map.CopyCellsToClipboard(site, 1, 0, 2, 3));
+    EXPECT_EQ(site.Clipboard(), u"A1\tA2\r\n");
 }
 
 // Cells the geometry claims but the host's buffer (ncells) does not hold are neither written

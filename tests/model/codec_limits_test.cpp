@@ -14,6 +14,7 @@ using test::HostMap;
 struct RawCase {
     const char* name;
     uint16_t width;
+    int32_t psigned;
     int32_t prescale; // with limits prescalemin/prescalemax
     uint32_t prescalemin;
     uint32_t prescalemax;
@@ -25,9 +26,12 @@ struct RawCase {
 
 class AddToCellRaw : public testing::TestWithParam<RawCase> {};
 
-TEST_P(AddToCellRaw, AddsToTheStoredFormAndClips) {
+// The step acts on the form in which the scale is linear: offset binary for a signed cell, the
+// count between the pre-scale limits for a pre-scaled one. Start and result are stored forms.
+TEST_P(AddToCellRaw, AddsInTheLinearFormAndClipsAtTheLimits) {
     const RawCase& c = GetParam();
     HostMap host(3, 0, c.width);
+    host.psigned = c.psigned;
     host.prescale = c.prescale;
     host.prescalemin = c.prescalemin;
     host.prescalemax = c.prescalemax;
@@ -47,19 +51,39 @@ constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddToCellRaw,
-    testing::Values(RawCase{"BelowZero", 1, 0, 0, 0, 3, -5, 0, false},
-                    RawCase{"AboveTop", 1, 0, 0, 0, 0xFE, 5, 0xFF, false},
-                    RawCase{"Inside", 2, 0, 0, 0, 0x10, 0x100, 0x110, true},
-                    RawCase{"ReachesTopExactly", 1, 0, 0, 0, 0xFE, 1, 0xFF, true},
-                    RawCase{"PreScaleTop", 2, 1, 1000, 2000, 1990, 20, 2000, false},
-                    RawCase{"PreScaleBottom", 2, 1, 1000, 2000, 1010, -20, 1000, false},
-                    RawCase{"PreScaleInside", 2, 1, 1000, 2000, 1500, -1, 1499, true},
-                    // Sign is ignored: the stored 0xFF of a signed byte is 255 here too.
-                    RawCase{"StoredFormOnly", 1, 0, 0, 0, 0xFF, -1, 0xFE, true},
-                    // Sums beyond the signed 64-bit range are held at its limits.
-                    RawCase{"HugeUp", 8, 0, 0, 0, 5, kMax64, kMax64, false},
-                    RawCase{"HugeDown", 8, 0, 0, 0, 5, kMin64, 0, false},
-                    RawCase{"HugeUpNarrow", 2, 0, 0, 0, 5, kMax64, 0xFFFF, false}),
+    testing::Values(
+        RawCase{"BelowZero", 1, 0, 0, 0, 0, 3, -5, 0, false},
+        RawCase{"AboveTop", 1, 0, 0, 0, 0, 0xFE, 5, 0xFF, false},
+        RawCase{"Inside", 2, 0, 0, 0, 0, 0x10, 0x100, 0x110, true},
+        RawCase{"ReachesTopExactly", 1, 0, 0, 0, 0, 0xFE, 1, 0xFF, true},
+        RawCase{"PreScaleTop", 2, 0, 1, 1000, 2000, 1990, 20, 2000, false},
+        RawCase{"PreScaleBottom", 2, 0, 1, 1000, 2000, 1010, -20, 1000, false},
+        RawCase{"PreScaleInside", 2, 0, 1, 1000, 2000, 1500, -1, 1499, true},
+        // A signed cell runs from 0x80 (-128) to 0x7F (+127).
+        RawCase{"SignedTopClips", 1, 1, 0, 0, 0, 0x7F, 1, 0x7F, false},
+        RawCase{"SignedMinusOneUp", 1, 1, 0, 0, 0, 0xFF, 1, 0x00, true},
+        RawCase{"SignedMinusOneDown", 1, 1, 0, 0, 0, 0xFF, -1, 0xFE, true},
+        RawCase{"SignedBottomClips", 1, 1, 0, 0, 0, 0x80, -1, 0x80, false},
+        RawCase{"SignedZeroDown", 1, 1, 0, 0, 0, 0x00, -1, 0xFF, true},
+        RawCase{"SignedCrossesZero", 2, 1, 0, 0, 0, 0xFFFE, 5, 0x0003, true},
+        RawCase{"SignedReachesTopExactly", 2, 1, 0, 0, 0, 0x7FF0, 0xF, 0x7FFF, true},
+        RawCase{"SignedFarDown", 4, 1, 0, 0, 0, 5, -0x90000000LL, 0x80000000, false},
+        // Pre-scale limits bound the stored count, signed or not, in either order.
+        RawCase{"SignedPreScaleTop", 2, 1, 1, 1000, 2000, 1990, 20, 2000, false},
+        RawCase{"InvertedPreScaleInside", 2, 0, 1, 2000, 1000, 1500, 10, 1510, true},
+        RawCase{"InvertedPreScaleTop", 2, 0, 1, 2000, 1000, 1995, 10, 2000, false},
+        RawCase{"InvertedPreScaleBottom", 2, 0, 1, 2000, 1000, 1005, -10, 1000, false},
+        // Eight-byte cells use the whole 64-bit range.
+        RawCase{"HugeUp", 8, 0, 0, 0, 0, 5, kMax64, RawValue(kMax64) + 5, true},
+        RawCase{"HugeDown", 8, 0, 0, 0, 0, 5, kMin64, 0, false},
+        RawCase{"HugeUpNarrow", 2, 0, 0, 0, 0, 5, kMax64, 0xFFFF, false},
+        RawCase{"EightBytesHighHalf", 8, 0, 0, 0, 0, RawValue(1) << 63, 1, (RawValue(1) << 63) + 1,
+                true},
+        RawCase{"EightBytesTop", 8, 0, 0, 0, 0, ~RawValue(0) - 1, 2, ~RawValue(0), false},
+        RawCase{"SignedEightBytesTop", 8, 1, 0, 0, 0, RawValue(kMax64), 1, RawValue(kMax64), false},
+        RawCase{"SignedEightBytesDown", 8, 1, 0, 0, 0, 3, kMin64, RawValue(kMin64) + 3, true},
+        RawCase{"SignedEightBytesBottom", 8, 1, 0, 0, 0, RawValue(kMin64), -1, RawValue(kMin64),
+                false}),
     [](const testing::TestParamInfo<RawCase>& info) { return std::string(info.param.name); });
 
 void PrintTo(const RawCase& c, std::ostream* os) {
@@ -81,9 +105,13 @@ TEST(AddToCellRaw, WithoutItsPointersDoesNothingAndReportsTrue) {
     EXPECT_EQ(host.Cell(0), 0xFEu);
 }
 
+// A raw value for a signed cell is its stored bits (as hexadecimal text gives them) or a
+// negative number (as decimal text gives it); beyond either it clips at the cell's own limits,
+// 0x80 (-128) and 0x7F (+127), not at 0xFF (-1).
 TEST(SetCellRawClipped, ClipsToTheCellOrThePreScaleLimits) {
     const struct {
         const char* name;
+        int32_t psigned;
         int32_t prescale;
         uint32_t low;
         uint32_t high;
@@ -91,18 +119,28 @@ TEST(SetCellRawClipped, ClipsToTheCellOrThePreScaleLimits) {
         RawValue stored;
         bool notClipped;
     } cases[] = {
-        {"above byte", 0, 0, 0, 256, 0xFF, false},
-        {"byte top", 0, 0, 0, 255, 0xFF, true},
-        {"above range", 1, 10, 200, 250, 200, false},
-        {"below range", 1, 10, 200, 5, 10, false},
-        {"inside range", 1, 10, 200, 100, 100, true},
+        {"above byte", 0, 0, 0, 0, 256, 0xFF, false},
+        {"byte top", 0, 0, 0, 0, 255, 0xFF, true},
+        {"above range", 0, 1, 10, 200, 250, 200, false},
+        {"below range", 0, 1, 10, 200, 5, 10, false},
+        {"inside range", 0, 1, 10, 200, 100, 100, true},
         // With inverted limits the bottom limit wins.
-        {"inverted limits", 1, 200, 10, 100, 200, false},
+        {"inverted limits", 0, 1, 200, 10, 100, 200, false},
         // Clipped down to the top, then back up to the bottom: still a clip.
-        {"inverted limits, raw at the bottom", 1, 200, 10, 200, 200, false},
+        {"inverted limits, raw at the bottom", 0, 1, 200, 10, 200, 200, false},
+        {"signed, stored bits of -56", 1, 0, 0, 0, 0xC8, 0xC8, true},
+        {"signed, top bits", 1, 0, 0, 0, 0xFF, 0xFF, true},
+        {"signed, minus two", 1, 0, 0, 0, RawValue(int64_t(-2)), 0xFE, true},
+        {"signed, bottom", 1, 0, 0, 0, RawValue(int64_t(-128)), 0x80, true},
+        {"signed, below the bottom", 1, 0, 0, 0, RawValue(int64_t(-200)), 0x80, false},
+        {"signed, far below the bottom", 1, 0, 0, 0, RawValue(kMin64), 0x80, false},
+        {"signed, wider than the cell", 1, 0, 0, 0, 0x1FF, 0x7F, false},
+        {"signed, far too wide", 1, 0, 0, 0, RawValue(kMax64), 0x7F, false},
+        {"signed, pre-scaled", 1, 1, 10, 200, 250, 200, false},
     };
     for (const auto& c : cases) {
         HostMap host(1, 0, 1);
+        host.psigned = c.psigned;
         host.prescale = c.prescale;
         host.prescalemin = c.low;
         host.prescalemax = c.high;

@@ -96,8 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoFinalLineEnd", u"1\t2\r\n3", {{u"1", u"2"}, {u"3"}}},
         ReadCase{"EmptyMiddleField", u"a\t\tb", {{u"a", u"", u"b"}}},
         ReadCase{"TrailingTabAddsNoField", u"a\tb\t\r\n", {{u"a", u"b"}}},
-        // The line is trimmed before it is split, so a leading TAB adds no field either.
-        ReadCase{"LeadingTabTrimmed", u"\ta\tb", {{u"a", u"b"}}},
+        // An empty first field keeps its place: the TAB is a separator, not white space.
+        ReadCase{"LeadingTabKeepsAnEmptyField", u"\ta\tb", {{u"", u"a", u"b"}}},
+        ReadCase{"LeadingBlanksAndTabs", u"  \t \t c", {{u"", u"", u"c"}}},
+        ReadCase{"TrailingTabsAndBlanksAddNoField", u"a\tb\t \t \r\n", {{u"a", u"b"}}},
+        // A line of nothing but TABs and blanks is as empty as the one after each CR LF.
+        ReadCase{"TabOnlyLineSkipped", u"\t\t\r\nx", {{u"x"}}},
         ReadCase{"FieldsTrimmed", u"  1 \t  2  \r\n", {{u"1", u"2"}}},
         ReadCase{"EmptyAndBlankLinesSkipped", u"\r\n\r\n  \r\nx\r\n\r\n", {{u"x"}}},
         ReadCase{"EmptyText", u"", {}},
@@ -105,10 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                  u"1\x01"
                  u"2\x1F\t3\x0B",
                  {{u"12", u"3"}}},
-        // Units are reduced to their low byte: U+010A (low byte LF) and U+050D (low byte CR)
-        // end lines; U+0141 reads as 'A' (0x41).
-        ReadCase{"HighUnitsEndLines", u"a\u010Ab\u050Dc", {{u"a"}, {u"b"}, {u"c"}}},
-        ReadCase{"HighUnitsReduced", u"\u0141\u0142", {{u"AB"}}},
+        // Whole UTF-16 units: only CR and LF end a line and only TAB separates fields, whatever
+        // the low byte of another unit (U+010A, U+050D, U+0109, U+0131 end in LF, CR, TAB, '1').
+        ReadCase{"HighUnitsKept", u"a\u010Ab\u050Dc\u0109d", {{u"a\u010Ab\u050Dc\u0109d"}}},
+        ReadCase{"NonLatinFields",
+                 u"\u0412\u043A\u043B\t\u0131\r\n\u65E5\U0001F600",
+                 {{u"\u0412\u043A\u043B", u"\u0131"}, {u"\u65E5\U0001F600"}}},
         ReadCase{"LatinOneKept", u"\u00E9t\u00E9", {{u"\u00E9t\u00E9"}}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
@@ -124,7 +130,8 @@ TEST(TextStream, ReadAppendsToExistingItems) {
 
 TEST(TextStream, WrittenTextReadsBackAsTheSameRows) {
     CTextStream written;
-    const Rows rows = {{u"1.50", u" -2 ", u"x"}, {u"", u"On", u"7"}};
+    const Rows rows = {
+        {u"1.50", u" -2 ", u"x"}, {u"", u"On", u"7"}, {u"\u0412\u044B\u043A\u043B", u"\u010D"}};
     for (const auto& row : rows)
         for (size_t i = 0; i < row.size(); ++i)
             written.AddItem(i + 1 == row.size() ? CTextStreamItem::listENDITEM
@@ -132,9 +139,10 @@ TEST(TextStream, WrittenTextReadsBackAsTheSameRows) {
                             row[i], 0);
     std::u16string text;
     written.SaveToString(text);
-    // Surrounding spaces go in both directions; an empty first field is lost with the line's
-    // leading TAB.
-    EXPECT_EQ(Read(text), (Rows{{u"1.50", u"-2", u"x"}, {u"On", u"7"}}));
+    // Surrounding spaces go in both directions; an empty first field keeps its place.
+    EXPECT_EQ(Read(text), (Rows{{u"1.50", u"-2", u"x"},
+                                {u"", u"On", u"7"},
+                                {u"\u0412\u044B\u043A\u043B", u"\u010D"}}));
 }
 
 } // namespace
