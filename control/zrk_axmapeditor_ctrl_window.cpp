@@ -139,8 +139,10 @@ void CZRKAXMapEditorCtrl::OnActivate() {
 }
 
 void CZRKAXMapEditorCtrl::OnDestroy() {
-    // Commits an open in-place entry (issue 14). The window backend detaches its site
-    // with AttachSite(nullptr) once the window is gone.
+    // Committing an open in-place entry comes with cell editing (issue 14). After this message
+    // the window and its services are gone, whoever destroyed it (the module, or a host that
+    // deleted the parent widget): the control lets go of the site at once.
+    AttachSite(nullptr);
 }
 
 } // namespace zrk

@@ -26,6 +26,9 @@ enum class DialogItemKind {
     DropDownList, // combo box with a drop-down list, no typing
     Icon,         // the control's icon
     Bitmap,       // the control's bitmap
+    CheckBox,     // toggles itself when clicked, then OnCommand
+    RadioButton,  // consecutive radio buttons form one group; a click checks one of them
+    ListBox,      // single-selection list, always open
 };
 
 struct DialogItem {
@@ -54,6 +57,9 @@ struct DialogTemplate {
                 return &item;
         return nullptr;
     }
+    // The ids of the radio buttons in the group of `radioId` (the run of consecutive radio
+    // items holding it), in template order; empty when `radioId` is no radio button.
+    std::vector<int32_t> RadioGroup(int32_t radioId) const;
 };
 
 // What a handler may do with the running dialog.
@@ -65,11 +71,15 @@ public:
     virtual void EnableItem(int32_t id, bool enabled) = 0;
     virtual bool IsItemEnabled(int32_t id) const = 0;
     virtual void SetFocusItem(int32_t id, bool selectAll) = 0;
-    // Drop-down lists.
+    // Drop-down lists and list boxes.
     virtual void ClearList(int32_t id) = 0;
     virtual void AddListEntry(int32_t id, std::u16string_view text) = 0;
     virtual void SetListSelection(int32_t id, int32_t index) = 0; // -1: none
     virtual int32_t GetListSelection(int32_t id) const = 0;       // -1: none
+    // Check boxes and radio buttons (checking a radio button clears the rest of its group).
+    // A context whose dialogs hold no such items may keep these defaults.
+    virtual void CheckItem(int32_t /*id*/, bool /*checked*/) {}
+    virtual bool IsItemChecked(int32_t /*id*/) const { return false; }
     // A message box owned by the dialog; returns the button pressed.
     virtual int32_t MessageBox(std::u16string_view text, std::u16string_view caption,
                                uint32_t style) = 0;

@@ -177,12 +177,10 @@ bool CZRKSpreadSheet::CommandStep(int32_t id) {
     case C::ShowVerticalAxisIndexed:
         Toggle(verticalIndexed);
         break;
-    // The editing commands plug in here: Clear Tagged Cells, Interpolate, Tag Cell, Copy,
-    // Paste, Undo, the nudges, Maximise and Minimise; so do the axis-line commands (Change
-    // Axis Value of Line, Insert and Delete Axis Line) and View Imported Cell Data. Cycle
-    // Sheet/Graph Position and Graph Display Limits are the control's own.
+    // View Imported Cell Data plugs in here. Cycle Sheet/Graph Position and Graph Display
+    // Limits are the control's own.
     default:
-        break;
+        return EditingCommand(id).value_or(false);
     }
     return false;
 }
@@ -212,12 +210,9 @@ bool CZRKSpreadSheet::PopupCommandStep(int32_t id) {
     case P::ToggleHorizontalIndexing:
         Toggle(horizontalIndexed);
         break;
-    // The editing commands plug in here: the cell menu's Tag (flips bit 0x01 only), Edit...
-    // (empty cell edit box), Paste and Clear Site Tags, the selection menu's Copy,
-    // Interpolate and Clear Site Tags, the view menu's Clear Tagged Cells; and the cell
-    // menu's Imported Data... (imported-data view).
+    // The cell menu's Imported Data... (imported-data view) plugs in here.
     default:
-        break;
+        return EditingPopupCommand(id).value_or(false);
     }
     return false;
 }

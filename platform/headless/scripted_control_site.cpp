@@ -275,6 +275,22 @@ int32_t HeadlessDialog::GetListSelection(int32_t id) const {
     return item ? item->selection : -1;
 }
 
+void HeadlessDialog::CheckItem(int32_t id, bool checked) {
+    const DialogItem* item = m_template.Find(id);
+    if (!item ||
+        (item->kind != DialogItemKind::CheckBox && item->kind != DialogItemKind::RadioButton))
+        return;
+    if (checked && item->kind == DialogItemKind::RadioButton)
+        for (int32_t other : m_template.RadioGroup(id))
+            m_items[other].checked = false;
+    m_items[id].checked = checked;
+}
+
+bool HeadlessDialog::IsItemChecked(int32_t id) const {
+    const Item* item = Find(id);
+    return item && item->checked;
+}
+
 int32_t HeadlessDialog::MessageBox(std::u16string_view text, std::u16string_view caption,
                                    uint32_t style) {
     int32_t answer = ScriptedControlSite::DefaultAnswer(style);
@@ -297,8 +313,15 @@ void HeadlessDialog::SetText(int32_t id, std::u16string_view text) {
 }
 
 void HeadlessDialog::Press(int32_t id) {
-    if (!Ended())
-        m_handler.OnCommand(*this, id);
+    if (Ended())
+        return;
+    if (const DialogItem* item = m_template.Find(id)) {
+        if (item->kind == DialogItemKind::CheckBox)
+            CheckItem(id, !IsItemChecked(id));
+        if (item->kind == DialogItemKind::RadioButton)
+            CheckItem(id, true);
+    }
+    m_handler.OnCommand(*this, id);
 }
 
 void HeadlessDialog::Choose(int32_t id, int32_t index) {

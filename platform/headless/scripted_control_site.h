@@ -213,14 +213,17 @@ public:
     void AddListEntry(int32_t id, std::u16string_view text) override;
     void SetListSelection(int32_t id, int32_t index) override;
     int32_t GetListSelection(int32_t id) const override;
+    void CheckItem(int32_t id, bool checked) override;
+    bool IsItemChecked(int32_t id) const override;
     int32_t MessageBox(std::u16string_view text, std::u16string_view caption,
                        uint32_t style) override;
     void EndDialog(int32_t result) override;
 
     // The user's actions. Each is ignored once the dialog has ended.
     void SetText(int32_t id, std::u16string_view text); // types into an edit field
-    void Press(int32_t id);                             // clicks a button (OnCommand)
-    void Choose(int32_t id, int32_t index);             // picks a list entry (OnSelectionChange)
+    // Clicks a button (OnCommand); a check box toggles and a radio button checks first.
+    void Press(int32_t id);
+    void Choose(int32_t id, int32_t index); // picks a list entry (OnSelectionChange)
     void QueueMessageBoxAnswer(int32_t result) { m_messageBoxAnswers.push_back(result); }
 
     // Inspection.
@@ -240,6 +243,7 @@ private:
         bool enabled = true;
         std::vector<std::u16string> list;
         int32_t selection = -1;
+        bool checked = false;
     };
     Item* Find(int32_t id);
     const Item* Find(int32_t id) const;

@@ -24,6 +24,18 @@ TEST(DisplayIn, RedisplayRepaintsOnlyWhenAskedAlwaysOutsideMapping) {
     EXPECT_EQ(host.site.Invalidations(), 2);
 }
 
+// The window's destroy message is the last the site sends: the control must not reach the
+// destroyed window's services afterwards, whatever the host does next.
+TEST(DisplayIn, TheWindowsDestroyDetachesItsSite) {
+    ControlHost host;
+    host.control->OnDestroy();
+    EXPECT_EQ(host.control->Site(), nullptr);
+    EXPECT_EQ(host.display->Redisplay(1), S_OK);
+    EXPECT_EQ(host.display->SetFocusState(1), S_OK);
+    EXPECT_EQ(host.site.Invalidations(), 0);
+    EXPECT_EQ(host.site.FocusTaken(), 0);
+}
+
 TEST(DisplayIn, SupportCodesAreZero) {
     ControlHost host;
     int32_t code = 99;

@@ -308,6 +308,37 @@ TEST(ScriptedControlSite, DialogListEntriesAndSelection) {
     EXPECT_EQ(handler.selectionChanges, std::vector<int32_t>{1});
 }
 
+TEST(ScriptedControlSite, DialogCheckBoxesAndRadioGroups) {
+    // Two radio groups (21, 22 and 24, 25) split by a check box; 30 is a plain button.
+    DialogTemplate t;
+    t.items = {
+        DialogItem::Make(21, DialogItemKind::RadioButton, u"A", 5, 5, 40, 10),
+        DialogItem::Make(22, DialogItemKind::RadioButton, u"B", 5, 15, 40, 10),
+        DialogItem::Make(23, DialogItemKind::CheckBox, u"C", 5, 25, 40, 10),
+        DialogItem::Make(24, DialogItemKind::RadioButton, u"D", 5, 35, 40, 10),
+        DialogItem::Make(25, DialogItemKind::RadioButton, u"E", 5, 45, 40, 10),
+        DialogItem::Make(30, DialogItemKind::Button, u"F", 5, 55, 40, 10),
+    };
+    EXPECT_EQ(t.RadioGroup(22), (std::vector<int32_t>{21, 22}));
+    EXPECT_EQ(t.RadioGroup(25), (std::vector<int32_t>{24, 25}));
+    EXPECT_TRUE(t.RadioGroup(23).empty());
+
+    DialogHandler handler;
+    HeadlessDialog d(t, handler);
+    d.CheckItem(21, true);
+    d.CheckItem(24, true);
+    d.Press(22);
+    EXPECT_FALSE(d.IsItemChecked(21)) << "checking a radio button clears its group";
+    EXPECT_TRUE(d.IsItemChecked(22));
+    EXPECT_TRUE(d.IsItemChecked(24)) << "the other group keeps its choice";
+    d.Press(23);
+    EXPECT_TRUE(d.IsItemChecked(23));
+    d.Press(23);
+    EXPECT_FALSE(d.IsItemChecked(23));
+    d.CheckItem(30, true);
+    EXPECT_FALSE(d.IsItemChecked(30)) << "a push button holds no check";
+}
+
 // Counts the deliveries of the private message; every other message is ignored.
 class PrivateMessageCounter : public WindowHandler {
 public:

@@ -1,0 +1,387 @@
+// The control window as a real X11 window: a virtual X server (Xvfb) shows it, keys come
+// through the server (xdotool, XTEST) and a screenshot of the server's screen (xwd) is checked
+// against the spreadsheet the window paints. Skipped only where Xvfb cannot start.
+//
+// The binary runs its own QApplication on the xcb platform, on the display of the Xvfb it
+// starts; it does not share the offscreen application of the other Qt tests.
+#include "image_probe.h"
+#include "recording_window_handler.h"
+
+#include "qt/qt_control_site.h"
+#include "qt/qt_control_window.h"
+#include "tests/sheet/sheet_test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+extern char** environ;
+
+// The xcb platform's D-Bus connection keeps a buffer that the D-Bus library never frees.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+namespace platform::test {
+namespace {
+
+// An Xvfb server on a display it chooses itself (-displayfd), stopped on destruction.
+class XvfbServer {
+public:
+    XvfbServer() = default;
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+    ~XvfbServer() { Stop(); }
+
+    void Stop() {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+    // Starts the server; on failure returns why.
+    std::optional<std::string> Start() {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return "no pipe";
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        const std::string fd = std::to_string(fds[1]);
+        // A TrueColor screen, so pixels are colours and not colour-map entries.
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(),  "-screen", "0",    "640x480x24",
+                              "-cc",  "4",          "-nolisten", "tcp",     nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr,
+                                         const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (spawned != 0) {
+            m_pid = -1;
+            close(fds[0]);
+            return "Xvfb could not be run (" + std::string(strerror(spawned)) + ")";
+        }
+        std::string number;
+        pollfd ready{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number.push_back(c);
+        close(fds[0]);
+        if (number.empty() || c != '\n')
+            return "Xvfb did not report a display within 10 s";
+        m_display = ":" + number;
+        return std::nullopt;
+    }
+
+    const std::string& Display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+// The server and the application of this binary, started before the tests run.
+class X11Environment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (auto failure = m_server.Start()) {
+            skipReason = "Xvfb cannot start here: " + *failure;
+            return;
+        }
+        setenv("DISPLAY", m_server.Display().c_str(), 1);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    // The test framework never deletes its environments: the server stops here.
+    void TearDown() override {
+        m_app.reset();
+        m_server.Stop();
+    }
+
+    static inline std::string skipReason;
+
+private:
+    XvfbServer m_server;
+    int m_argc = 1;
+    char m_name[16] = "zrk_x11_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new X11Environment);
+
+// A screenshot of the whole screen as xwd writes it: a big-endian header, the colour map, then
+// ZPixmap lines of 3- or 4-byte pixels in the header's byte order, split by the colour masks.
+// With windows of several visuals on the screen xwd writes a DirectColor image, whose channel
+// values are looked up in its colour map.
+class Screenshot {
+public:
+    static std::optional<Screenshot> Take(std::string& error) {
+        QProcess xwd;
+        xwd.start("xwd", {"-root", "-silent"});
+        if (!xwd.waitForFinished(20000) || xwd.exitCode() != 0) {
+            error = "xwd failed: " + xwd.readAllStandardError().toStdString();
+            return std::nullopt;
+        }
+        Screenshot shot;
+        shot.m_data = xwd.readAllStandardOutput();
+        if (!shot.Parse(error))
+            return std::nullopt;
+        return shot;
+    }
+
+    Colour At(int x, int y) const {
+        const auto* p =
+            Bytes() + m_pixels + qsizetype(y) * m_bytesPerLine + qsizetype(x) * m_bytesPerPixel;
+        uint32_t v = 0;
+        for (uint32_t i = 0; i < m_bytesPerPixel; ++i)
+            v |= uint32_t(p[i]) << 8 * (m_lsbFirst ? i : m_bytesPerPixel - 1 - i);
+        return Colour::Rgb(m_maps[0][Channel(v, m_red)], m_maps[1][Channel(v, m_green)],
+                           m_maps[2][Channel(v, m_blue)]);
+    }
+
+    // The part of the screen at `area` (global coordinates) as an image.
+    QImage Crop(const QRect& area) const {
+        QImage image(area.size(), QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y) {
+            for (int x = 0; x < area.width(); ++x) {
+                const Colour c = At(area.x() + x, area.y() + y);
+                image.setPixel(x, y, qRgb(c.Red(), c.Green(), c.Blue()));
+            }
+        }
+        return image;
+    }
+
+private:
+    static uint8_t Channel(uint32_t pixel, uint32_t mask) {
+        return mask ? uint8_t((pixel & mask) >> __builtin_ctz(mask)) : 0;
+    }
+
+    // Channel value to colour: the identity, or for DirectColor the colour map's entries
+    // (pixel CARD32, red, green, blue CARD16, flags, pad).
+    void ReadColourMap(uint32_t entries, uint32_t start) {
+        for (auto& map : m_maps)
+            for (int i = 0; i < 256; ++i)
+                map[size_t(i)] = uint8_t(i);
+        if (Field(13) != kDirectColor)
+            return;
+        for (uint32_t e = 0; e < entries; ++e) {
+            const uint8_t* p = Bytes() + start + e * 12;
+            const uint32_t pixel = uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+            m_maps[0][Channel(pixel, m_red)] = p[4];
+            m_maps[1][Channel(pixel, m_green)] = p[6];
+            m_maps[2][Channel(pixel, m_blue)] = p[8];
+        }
+    }
+    const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(m_data.constData()); }
+    uint32_t Field(int index) const {
+        const uint8_t* p = Bytes() + index * 4;
+        return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+    }
+
+    bool Parse(std::string& error) {
+        constexpr int kFields = 25;
+        if (m_data.size() < kFields * 4 || Field(2) != 2) {
+            error = "xwd wrote no ZPixmap image";
+            return false;
+        }
+        const uint32_t width = Field(4);
+        const uint32_t height = Field(5);
+        m_lsbFirst = Field(7) == 0;
+        m_bytesPerLine = Field(12);
+        m_bytesPerPixel = Field(11) / 8; // bits per pixel (lines may be longer than needed)
+        m_red = Field(14);
+        m_green = Field(15);
+        m_blue = Field(16);
+        m_pixels = Field(0) + Field(19) * 12; // header, then 12 bytes per colour-map entry
+        const bool complete =
+            uint64_t(m_data.size()) >= m_pixels + uint64_t(m_bytesPerLine) * height;
+        const bool colourVisual = Field(13) == kTrueColor || Field(13) == kDirectColor;
+        const bool pixelsFit = uint64_t(width) * m_bytesPerPixel <= m_bytesPerLine;
+        if ((m_bytesPerPixel != 3 && m_bytesPerPixel != 4) || !pixelsFit || !colourVisual ||
+            !complete) {
+            error = "xwd wrote an unexpected image (visual class " + std::to_string(Field(13)) +
+                    ", " + std::to_string(m_bytesPerLine) + " bytes per line of " +
+                    std::to_string(width) + ")";
+            return false;
+        }
+        ReadColourMap(Field(19), Field(0));
+        return true;
+    }
+
+    static constexpr uint32_t kTrueColor = 4;
+    static constexpr uint32_t kDirectColor = 5;
+
+    QByteArray m_data;
+    std::array<std::array<uint8_t, 256>, 3> m_maps{};
+    bool m_lsbFirst = true;
+    uint32_t m_bytesPerLine = 0;
+    uint32_t m_bytesPerPixel = 0;
+    uint32_t m_red = 0, m_green = 0, m_blue = 0;
+    uint32_t m_pixels = 0;
+};
+
+// Paints a real spreadsheet of a host map and moves its cursor with the arrow keys.
+class SheetWindowHandler : public RecordingWindowHandler {
+public:
+    explicit SheetWindowHandler(zrk::test::SheetFixture& sheet) : m_sheet(sheet) {
+        onPaint = [this](DeviceContext& dc, const Rect& bounds) {
+            m_sheet.sheet.Paint(dc, bounds);
+            m_sheet.sheet.UpdateScrollBars();
+        };
+    }
+    void OnKeyDown(int32_t key) override {
+        RecordingWindowHandler::OnKeyDown(key);
+        auto& v = m_sheet.view;
+        if (key == Key::Right && v.cursorX + 1 < uint32_t(m_sheet.host.axisPoints[1]))
+            ++v.cursorX;
+        if (key == Key::Down && v.cursorY + 1 < uint32_t(m_sheet.host.axisPoints[0]))
+            ++v.cursorY;
+        v.cursor2X = v.selX1 = v.selX2 = v.cursorX;
+        v.cursor2Y = v.selY1 = v.selY2 = v.cursorY;
+        site->Invalidate();
+    }
+    void OnScroll(ScrollBarKind kind, int32_t code, int32_t position) override {
+        RecordingWindowHandler::OnScroll(kind, code, position);
+        const bool moved = kind == ScrollBarKind::Horizontal
+                               ? m_sheet.sheet.ScrollHorizontal(code, position)
+                               : m_sheet.sheet.ScrollVertical(code, position);
+        if (moved)
+            site->Invalidate();
+    }
+
+private:
+    zrk::test::SheetFixture& m_sheet;
+};
+
+class X11WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!X11Environment::skipReason.empty())
+            GTEST_SKIP() << X11Environment::skipReason;
+        // Distinct values so the cells carry text.
+        for (uint32_t x = 0; x < 12; ++x)
+            for (uint32_t y = 0; y < 8; ++y)
+                sheet.host.SetCell(sheet.host.Index(x, y), 100 * x + 7 * y);
+        window = std::make_unique<QtControlWindow>(nullptr, handler);
+        handler.site = &window->Site();
+        sheet.owner.site = &window->Site(); // real scroll bars
+        window->move(40, 30);
+        window->resize(480, 260);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        window.reset();
+        sheet.owner.site = &sheet.site;
+    }
+
+    // Takes screenshots until `check` holds (bounded); the last one is kept in `shot`.
+    bool ScreenShows(const std::function<bool(const Screenshot&)>& check) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QTest::qWait(100);
+            std::string error;
+            shot = Screenshot::Take(error);
+            if (!shot) {
+                ADD_FAILURE() << error;
+                return false;
+            }
+            SaveWindowShot();
+            if (check(*shot))
+                return true;
+        }
+        return false;
+    }
+
+    // The window as the screen shows it, saved under the build folder for a person to look at.
+    void SaveWindowShot() const {
+        QDir().mkpath(ZRK_X11_SNAPSHOT_DIR);
+        const QRect area(OnScreen(0, 0), window->size());
+        shot->Crop(area).save(QStringLiteral(ZRK_X11_SNAPSHOT_DIR "/x11_window.png"), "PNG");
+    }
+
+    // A point of the window's client area on the screen.
+    QPoint OnScreen(int x, int y) const { return window->mapToGlobal(QPoint(x, y)); }
+
+    // The background of cell (x, y) on the screen, two pixels inside its top left corner.
+    Colour CellBack(uint32_t x, uint32_t y) const {
+        const Rect cell = sheet.CellRect(x, y);
+        const QPoint at = OnScreen(cell.left + 2, cell.top + 2);
+        return shot->At(at.x(), at.y());
+    }
+
+    zrk::test::SheetFixture sheet{12, 8};
+    SheetWindowHandler handler{sheet};
+    std::unique_ptr<QtControlWindow> window;
+    std::optional<Screenshot> shot;
+};
+
+TEST_F(X11WindowTest, TheScreenShowsTheSheetAndKeysThroughTheServerMoveItsCursor) {
+    const auto& colours = sheet.sheet.Colours();
+    ASSERT_TRUE(ScreenShows([&](const Screenshot&) {
+        return CellBack(0, 0) == colours.cursorBack;
+    })) << "the cursor cell never showed";
+
+    // Not blank: the cell area on the screen is, pixel for pixel, the picture the window
+    // painted, text included.
+    const QImage painted = window->Surface();
+    const Rect cells = sheet.sheet.Layout().cellAreaRect;
+    std::set<uint32_t> seen;
+    int different = 0;
+    for (int y = cells.top; y < cells.bottom; ++y) {
+        for (int x = cells.left; x < cells.right; ++x) {
+            const QPoint at = OnScreen(x, y);
+            const Colour screen = shot->At(at.x(), at.y());
+            seen.insert(screen.Value());
+            different += screen != At(painted, x, y);
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_GE(seen.size(), 4u) << "cell, line and cursor backs and text";
+    EXPECT_EQ(CellBack(1, 0), colours.lineBack) << "the cursor's line";
+    EXPECT_EQ(CellBack(3, 2), colours.cellBack);
+    ASSERT_NE(window->QtSite().FindScrollBar(ScrollBarKind::Horizontal), nullptr);
+
+    // Keys through the X server (XTEST) to the focused window.
+    QProcess xdotool;
+    xdotool.start("xdotool", {"key", "Right", "Right", "Down"});
+    ASSERT_TRUE(xdotool.waitForFinished(20000)) << "xdotool did not finish";
+    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handler.Entries("up").size() >= 3; }, 10000));
+    EXPECT_EQ(handler.Entries("down"),
+              (RecordingWindowHandler::Log{"down 39", "down 39", "down 40"}));
+    EXPECT_EQ(sheet.view.cursorX, 2u);
+    EXPECT_EQ(sheet.view.cursorY, 1u);
+    ASSERT_TRUE(ScreenShows([&](const Screenshot&) {
+        return CellBack(2, 1) == colours.cursorBack;
+    })) << "the moved cursor never showed";
+    EXPECT_EQ(CellBack(0, 0), colours.cellBack);
+    EXPECT_EQ(CellBack(0, 1), colours.lineBack);
+}
+
+} // namespace
+} // namespace platform::test
