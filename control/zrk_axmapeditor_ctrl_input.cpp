@@ -93,8 +93,8 @@ void CZRKAXMapEditorCtrl::RepaintIf(bool changed) {
 // A press on the splitter bar starts dragging it; in the spreadsheet it moves the cursor and
 // may start a drag selection; in the graph it chooses the current cell and may start a drag.
 void CZRKAXMapEditorCtrl::LeftButtonDown(Point at) {
-    // An open in-place entry is committed here (Enter to the sheet's edit handling) once cell
-    // editing is built; that commit is why a press repaints wherever it lands.
+    // An open in-place entry is committed here (Enter to the sheet's edit handling), wired with
+    // the edit-box keys; that commit is why a press repaints wherever it lands.
     bool repaint = true;
     if (m_splitterBar.Contains(at))
         m_view.splitterDragging = 1;

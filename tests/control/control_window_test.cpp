@@ -1,7 +1,7 @@
 // The control in its real Qt window, driven by real key and mouse events: Shift+arrows select,
 // and a mouse drag across the right edge keeps scrolling on the window's timer until the
 // button is released. The view state and the scroll position are what a user would expect.
-#include "control_host.h"
+#include "input_host.h"
 
 #include "qt/qt_control_window.h"
 
@@ -43,16 +43,9 @@ protected:
         QTest::simulateEvent(window.get(), false, key, Qt::ShiftModifier, QString(), false);
     }
 
-    // The middle of the visible cell (x, y) as the last paint laid it out.
     QPoint CellPoint(uint32_t x, uint32_t y) {
-        CZRKSpreadSheet& sheet = host.control->Sheet();
-        const SheetMetrics& m = sheet.Metrics();
-        const platform::Rect& used = sheet.Layout().usedCellRect;
-        const QPoint p(
-            used.left + int32_t(x - Scroll().firstVisibleColumn) * m.cellWidth + m.cellWidth / 2,
-            used.top + int32_t(y - Scroll().firstVisibleRow) * m.cellHeight + m.cellHeight / 2);
-        EXPECT_EQ(sheet.CellAtPoint({p.x(), p.y()}), (GridCell{x, y}));
-        return p;
+        const platform::Point p = CellMiddle(host.control->Sheet(), x, y);
+        return {p.x, p.y};
     }
 
     ControlHost host;

@@ -1,6 +1,6 @@
 // InputHost: a ControlHost whose window delivers the user's input. The control is painted at
 // the site's client size (800 × 600, layout position 0: the graph above the splitter, the
-// spreadsheet below), its events interface records the keys passed to the host, and the
+// spreadsheet below), its events interface records what reaches the host, and the
 // helpers press keys with modifiers held on the site, type characters and use the mouse.
 //
 //   InputHost host(10, 8);
@@ -9,6 +9,8 @@
 #pragma once
 
 #include "control_host.h"
+
+#include "tests/support/recording_display_events.h"
 
 #include "platform/codes.h"
 
@@ -39,41 +41,32 @@ struct HeldKeys {
     bool alt = false;
 };
 
-// A key passed to the host: FireUnusedKeyDown (down) or FireUnusedKeyUp.
-struct HostKey {
-    bool down = true;
-    int32_t shift = 0;
-    int32_t ctrl = 0;
-    int32_t alt = 0;
-    int32_t key = 0;
-    bool operator==(const HostKey&) const = default;
-};
+// A key passed to the host.
+using HostKey = RecordingDisplayEvents::UnusedKey;
 
 inline void PrintTo(const HostKey& k, std::ostream* os) {
-    *os << (k.down ? "down(" : "up(") << k.shift << ", " << k.ctrl << ", " << k.alt << ", " << k.key
-        << ")";
+    *os << (k.down ? "down(" : "up(") << k.shift << ", " << k.ctrl << ", " << k.alt << ", "
+        << k.value << ")";
 }
 
-class KeyRecordingSink : public EventSink {
-public:
-    platform::HRESULT FireUnusedKeyDown(int32_t shift, int32_t ctrl, int32_t alt,
-                                        int32_t value) override {
-        keys.push_back({true, shift, ctrl, alt, value});
-        return EventSink::FireUnusedKeyDown(shift, ctrl, alt, value);
-    }
-    platform::HRESULT FireUnusedKeyUp(int32_t shift, int32_t ctrl, int32_t alt,
-                                      int32_t value) override {
-        keys.push_back({false, shift, ctrl, alt, value});
-        return EventSink::FireUnusedKeyUp(shift, ctrl, alt, value);
-    }
-    std::vector<HostKey> keys;
-};
+// The middle of the visible cell (x, y) in client pixels as the sheet's last paint laid it
+// out, checked against the sheet's own hit test.
+inline platform::Point CellMiddle(const CZRKSpreadSheet& sheet, uint32_t x, uint32_t y) {
+    const SheetScroll& s = sheet.Scroll();
+    const SheetMetrics& m = sheet.Metrics();
+    const platform::Rect& used = sheet.Layout().usedCellRect;
+    const platform::Point p{
+        used.left + int32_t(x - s.firstVisibleColumn) * m.cellWidth + m.cellWidth / 2,
+        used.top + int32_t(y - s.firstVisibleRow) * m.cellHeight + m.cellHeight / 2};
+    EXPECT_EQ(sheet.CellAtPoint(p), (GridCell{x, y}));
+    return p;
+}
 
 class InputHost : public ControlHost {
 public:
     // nx columns × ny rows (ny 0: a one-axis map of nx cells).
     InputHost(int32_t nx, int32_t ny) : map(DescribeMap(nx, ny)) {
-        display->SetOutInterface(&sink);
+        display->SetOutInterface(&events);
         PaintWindow();
     }
 
@@ -124,18 +117,7 @@ public:
         View().selY2 = y2;
     }
 
-    // The middle of the visible cell (x, y) in client pixels, checked against the sheet's own
-    // hit test.
-    platform::Point CellPoint(uint32_t x, uint32_t y) {
-        const SheetScroll& s = Sheet().Scroll();
-        const SheetMetrics& m = Sheet().Metrics();
-        const platform::Rect& used = Sheet().Layout().usedCellRect;
-        const platform::Point p{
-            used.left + int32_t(x - s.firstVisibleColumn) * m.cellWidth + m.cellWidth / 2,
-            used.top + int32_t(y - s.firstVisibleRow) * m.cellHeight + m.cellHeight / 2};
-        EXPECT_EQ(Sheet().CellAtPoint(p), (GridCell{x, y}));
-        return p;
-    }
+    platform::Point CellPoint(uint32_t x, uint32_t y) { return CellMiddle(Sheet(), x, y); }
     // A point inside the graph's plot of the last paint.
     platform::Point PlotPoint() {
         const platform::Rect plot = control->Graph().PlotRect();
@@ -149,7 +131,7 @@ public:
     }
 
     HostMap& map;
-    KeyRecordingSink sink;
+    RecordingDisplayEvents events;
 
 private:
     void Hold(HeldKeys held) { site.SetModifiers(held.shift, held.ctrl, held.alt); }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <tuple>
 
 namespace zrk::test {
@@ -22,7 +24,12 @@ struct Observed {
     uint32_t firstRow = 0;
     size_t dialogs = 0;
     size_t menus = 0;
+    size_t messageBoxes = 0;
+    bool cellEditBoxOpen = false;
+    bool axisEditBoxOpen = false;
+    std::optional<std::u16string> clipboard;
     std::vector<HostKey> hostKeys;
+    size_t otherEvents = 0; // data, cell, index and format events, and unused mouse or chars
     std::vector<RawValue> cells;
     std::vector<RawValue> flags;
 };
@@ -35,14 +42,29 @@ auto Fields(const ViewState& v) {
 }
 
 Observed Observe(InputHost& host) {
+    const RecordingDisplayEvents& e = host.events;
+    const size_t others = e.dataChanged.size() + e.cellsAltered.size() + e.indexesAltered.size() +
+                          e.formatsAltered.size() + size_t(e.unused) - e.unusedKeys.size();
     return {host.View(),
             host.Sheet().Scroll().firstVisibleColumn,
             host.Sheet().Scroll().firstVisibleRow,
             host.site.Dialogs().size(),
             host.site.Menus().size(),
-            host.sink.keys,
+            host.site.MessageBoxes().size(),
+            host.site.HasEditBox(CZRKSpreadSheet::kCellEditBoxId),
+            host.site.HasEditBox(CZRKSpreadSheet::kAxisEditBoxId),
+            host.site.Clipboard(),
+            host.events.unusedKeys,
+            others,
             host.Cells(),
             host.Flags()};
+}
+
+auto Fields(const Observed& o) {
+    return std::tuple_cat(Fields(o.view),
+                          std::tie(o.firstColumn, o.firstRow, o.dialogs, o.menus, o.messageBoxes,
+                                   o.cellEditBoxOpen, o.axisEditBoxOpen, o.clipboard, o.hostKeys,
+                                   o.otherEvents, o.cells, o.flags));
 }
 
 void ExpectSame(const Observed& actual, const Observed& expected, const char* name) {
@@ -51,7 +73,12 @@ void ExpectSame(const Observed& actual, const Observed& expected, const char* na
     EXPECT_EQ(actual.firstRow, expected.firstRow) << name;
     EXPECT_EQ(actual.dialogs, expected.dialogs) << name;
     EXPECT_EQ(actual.menus, expected.menus) << name;
+    EXPECT_EQ(actual.messageBoxes, expected.messageBoxes) << name;
+    EXPECT_EQ(actual.cellEditBoxOpen, expected.cellEditBoxOpen) << name;
+    EXPECT_EQ(actual.axisEditBoxOpen, expected.axisEditBoxOpen) << name;
+    EXPECT_EQ(actual.clipboard, expected.clipboard) << name;
     EXPECT_EQ(actual.hostKeys, expected.hostKeys) << name;
+    EXPECT_EQ(actual.otherEvents, expected.otherEvents) << name;
     EXPECT_EQ(actual.cells, expected.cells) << name;
     EXPECT_EQ(actual.flags, expected.flags) << name;
 }
@@ -183,6 +210,78 @@ TEST(KeyMap, EveryKeyReachesItsHandlerAndNothingElse) {
     }
 }
 
+// The editing and axis-line keys are the spreadsheet's: through the window each does exactly
+// what the spreadsheet's own key-down and key-up handling does with it, and that is something.
+// The map has varied values (60 to 156 of 0 to 255), two tagged cells, a clipboard text and both
+// axis tables (slots 5 and 6, after the site and live-value scalars).
+std::unique_ptr<InputHost> EditingHost() {
+    auto host = std::make_unique<InputHost>(10, 8);
+    for (int16_t slot = 1; slot <= 4; ++slot)
+        host->AddScalar(slot);
+    host->AddTable(5, 8, u"Load");
+    host->AddTable(6, 10, u"Speed");
+    for (uint32_t x = 0; x < 10; ++x)
+        for (uint32_t y = 0; y < 8; ++y)
+            host->Slot(0)->SetCellValue(host->map.Index(x, y), float(60 + (x * x + 3 * y) % 97),
+                                        true);
+    host->map.SetFlags(host->map.Index(1, 1), 0x01);
+    host->map.SetFlags(host->map.Index(4, 1), 0x01);
+    host->site.SetClipboard(u"7");
+    host->PaintWindow();
+    host->Place(3, 4);
+    host->Select(2, 3, 5, 6);
+    return host;
+}
+
+struct SheetKeyRow {
+    const char* name;
+    int32_t key;
+    HeldKeys held;
+    std::function<void(InputHost&)> prepare;
+};
+
+TEST(KeyMap, EditingKeysReachTheSpreadsheetAndNothingElse) {
+    const auto none = [](InputHost&) {};
+    const SheetKeyRow rows[] = {
+        {"F3", Key::F3, {}, none},
+        {"F8", Key::F8, {}, none},
+        {"F9", Key::F9, {}, none},
+        {"Page Up", Key::Prior, {}, none},
+        {"Page Down", Key::Next, {}, none},
+        {"Shift+Page Up", Key::Prior, {.shift = true}, none},
+        {"Shift+Page Down", Key::Next, {.shift = true}, none},
+        {"Ctrl+Page Up", Key::Prior, {.ctrl = true}, none},
+        {"Ctrl+Page Down", Key::Next, {.ctrl = true}, none},
+        {"Ctrl+Shift+Page Up", Key::Prior, {.shift = true, .ctrl = true}, none},
+        {"Ctrl+Shift+Page Down", Key::Next, {.shift = true, .ctrl = true}, none},
+        {"F12", Key::F12, {}, none},
+        {"Ctrl+F11", Key::F11, {.ctrl = true}, none},
+        {"Ctrl+C", Key::Letter('C'), {.ctrl = true}, none},
+        {"Ctrl+V", Key::Letter('V'), {.ctrl = true}, none},
+        {"Ctrl+Z",
+         Key::Letter('Z'),
+         {.ctrl = true},
+         [](InputHost& host) { host.Press(Key::Prior); }},
+        {"Ctrl+I", Key::Letter('I'), {.ctrl = true}, none},
+        {"Insert", Key::Insert, {}, none},
+        {"Delete", Key::Delete, {}, none},
+    };
+    for (const SheetKeyRow& row : rows) {
+        const auto throughWindow = EditingHost();
+        const auto direct = EditingHost();
+        row.prepare(*throughWindow);
+        row.prepare(*direct);
+        const Observed before = Observe(*direct);
+        throughWindow->Press(row.key, row.held);
+        const HeldKeys& h = row.held;
+        direct->Sheet().OnKeyDown(h.shift, h.ctrl, h.alt, row.key);
+        direct->Sheet().OnKeyUp(h.shift, h.ctrl, h.alt, row.key);
+        const Observed expected = Observe(*direct);
+        EXPECT_NE(Fields(expected), Fields(before)) << row.name << " does nothing";
+        ExpectSame(Observe(*throughWindow), expected, row.name);
+    }
+}
+
 // --- ssMode -----------------------------------------------------------------------------------
 
 TEST(SsMode, BitZeroBlocksCharactersAndKeyUpsAndKeyDownsGetNothingElse) {
@@ -225,6 +324,20 @@ TEST(SsMode, BitFourPassesPlainArrowsAndNothingElseGoesDown) {
     ExpectSame(Observe(host), expected, "F6 up");
 }
 
+// With bit 4 Page Up and Page Down nudge fine (as with Shift) whatever modifiers are held.
+TEST(SsMode, BitFourMakesEveryPageKeyAFineNudge) {
+    for (int32_t key : {Key::Prior, Key::Next}) {
+        const auto throughWindow = EditingHost();
+        const auto direct = EditingHost();
+        throughWindow->control->SetSsMode(0x10);
+        direct->control->SetSsMode(0x10);
+        throughWindow->Down(key, {.ctrl = true, .alt = true});
+        direct->Sheet().OnKeyDown(true, false, false, key);
+        EXPECT_NE(throughWindow->Cells(), EditingHost()->Cells()) << key;
+        EXPECT_EQ(throughWindow->Cells(), direct->Cells()) << key;
+    }
+}
+
 // While the host maps in mode 1 bit 4 lets nothing through; the key-up of a host key still
 // reaches the host, the key-down does not.
 TEST(SsMode, BitFourInMappingModeOneKeepsTheHostKeysFromTheViews) {
@@ -233,10 +346,10 @@ TEST(SsMode, BitFourInMappingModeOneKeepsTheHostKeysFromTheViews) {
     host.View().mappingMode = 1;
     host.Down(Key::Prior);
     host.Down(Key::Right);
-    EXPECT_TRUE(host.sink.keys.empty());
+    EXPECT_TRUE(host.events.unusedKeys.empty());
     EXPECT_EQ(CursorAt(host.View()), (GridCell{0, 0}));
     host.Up(Key::Prior, {.shift = true});
-    EXPECT_EQ(host.sink.keys, (std::vector<HostKey>{{false, 1, 0, 0, Key::Prior}}));
+    EXPECT_EQ(host.events.unusedKeys, (std::vector<HostKey>{{false, 1, 0, 0, Key::Prior}}));
 }
 
 // --- Mapping mode 1 ---------------------------------------------------------------------------
@@ -278,13 +391,13 @@ TEST(MappingModeOne, OtherModesAndOtherKeysDoNotGoToTheHost) {
         host.View().mappingMode = mode;
         for (int32_t key : {Key::Prior, Key::Next, Key::F11, Key::F12})
             host.Press(key);
-        EXPECT_TRUE(host.sink.keys.empty()) << mode;
+        EXPECT_TRUE(host.events.unusedKeys.empty()) << mode;
     }
     InputHost host(10, 8);
     host.View().mappingMode = 1;
     host.Press(Key::Home);
     host.Press(Key::F9);
-    EXPECT_TRUE(host.sink.keys.empty());
+    EXPECT_TRUE(host.events.unusedKeys.empty());
 }
 
 // --- The control's own keys -------------------------------------------------------------------
@@ -379,7 +492,7 @@ TEST(NoOutInterface, HostKeysAreDroppedAndEverythingElseWorks) {
     host.site.ResetCounts();
     host.Press(Key::Prior);
     host.Press(Key::F12, {.shift = true});
-    EXPECT_EQ(host.sink.events, 0);
+    EXPECT_TRUE(host.events.None());
     EXPECT_EQ(host.site.Invalidations(), 2); // the key-downs still repaint
     host.View().mappingMode = 0;
     host.Press(Key::Right);
@@ -394,7 +507,7 @@ TEST(NoSite, KeysActWithoutModifiers) {
     host.Window().OnKeyDown(Key::Right);
     EXPECT_EQ(SelectionAt(host.View()), (std::array<uint32_t, 4>{1, 0, 1, 0})); // no Shift
     host.Window().OnKeyDown(Key::F4);
-    EXPECT_EQ(host.sink.keys, (std::vector<HostKey>{{true, 0, 0, 0, 115}}));
+    EXPECT_EQ(host.events.unusedKeys, (std::vector<HostKey>{{true, 0, 0, 0, 115}}));
     host.control->AttachSite(&host.site);
 }
 
