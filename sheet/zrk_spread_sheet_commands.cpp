@@ -177,8 +177,11 @@ bool CZRKSpreadSheet::CommandStep(int32_t id) {
     case C::ShowVerticalAxisIndexed:
         Toggle(verticalIndexed);
         break;
-    // View Imported Cell Data plugs in here. Cycle Sheet/Graph Position and Graph Display
-    // Limits are the control's own.
+    case C::ViewImportedCellData:
+        // Message boxes only: nothing to repaint.
+        ShowImportedData();
+        break;
+    // Cycle Sheet/Graph Position and Graph Display Limits are the control's own.
     default:
         return EditingCommand(id).value_or(false);
     }
@@ -210,7 +213,9 @@ bool CZRKSpreadSheet::PopupCommandStep(int32_t id) {
     case P::ToggleHorizontalIndexing:
         Toggle(horizontalIndexed);
         break;
-    // The cell menu's Imported Data... (imported-data view) plugs in here.
+    case P::ImportedData:
+        ShowImportedData();
+        break;
     default:
         return EditingPopupCommand(id).value_or(false);
     }
