@@ -1,0 +1,98 @@
+#include "map_control.h"
+
+#include "sdk/zrk_sdk.h"
+
+#include <vector>
+
+namespace zrkhost {
+
+using platform::ComPtr;
+using platform::HRESULT;
+
+MapControl::MapControl(const ControlSource& source, Calibration& calibration, HostMemory& memory,
+                       size_t mapIndex, MapControlObserver* observer)
+    : m_calibration(calibration), m_mapIndex(mapIndex), m_observer(observer),
+      m_parameters(calibration, memory, mapIndex) {
+    const HRESULT created = source.Create(m_exchange);
+    if (platform::Failed(created)) {
+        m_error = std::string("the control could not be created: ") + zrk::ResultName(created) +
+                  " " + zrk::LastErrorDetail();
+        return;
+    }
+    ComPtr<zrk::IZRKControlWindow> window;
+    if (platform::Failed(
+            m_exchange->QueryInterface(zrk::IID_IZRKDisplayIN1, m_display.PutVoid())) ||
+        platform::Failed(
+            m_exchange->QueryInterface(zrk::IID_IZRKControlWindow, window.PutVoid()))) {
+        m_error = "the control lacks IZRKDisplayIN1 or IZRKControlWindow";
+        return;
+    }
+    m_parameters.DescribeTo(*m_exchange.Get());
+    m_display->SetOutInterface(&m_sink);
+    m_window = window;
+}
+
+MapControl::~MapControl() {
+    if (!m_display)
+        return;
+    m_display->SetOutInterface(nullptr);
+    if (m_window)
+        m_window->DestroyControlWindow();
+}
+
+const MapDescription& MapControl::Map() const {
+    return m_calibration.description.maps[m_mapIndex];
+}
+
+int16_t MapControl::Execute(const HostCommand& command) {
+    int16_t result = 0;
+    m_display->ExecuteCommand(command.command.c_str(), command.parameters.c_str(), &result);
+    if (m_observer)
+        m_observer->OnCommandSent(*this, command, result);
+    return result;
+}
+
+void MapControl::Redisplay(bool always) {
+    m_display->Redisplay(always ? 1 : 0);
+}
+
+std::u16string MapControl::StateString() {
+    platform::BSTR state = nullptr;
+    m_display->GetStateString(&state);
+    std::u16string text = state ? std::u16string(state, platform::SysStringLen(state)) : u"";
+    platform::SysFreeString(state);
+    return text;
+}
+
+void MapControl::ApplyStateString(const std::u16string& state) {
+    constexpr int32_t kSide = 64;
+    std::vector<uint32_t> pixels(kSide * kSide);
+    m_window->RenderToImage(pixels.data(), kSide, kSide, kSide * 4);
+    m_display->SetStateString(state.c_str());
+}
+
+int16_t MapControl::StartMapping(int mode) {
+    const int16_t result = Execute(zrkhost::StartMapping(mode));
+    m_mappingMode = mode;
+    return result;
+}
+
+void MapControl::StopMapping() {
+    Execute(zrkhost::StopMapping());
+    m_mappingMode = 0;
+}
+
+int16_t MapControl::Hit() {
+    return Execute(MappingHit());
+}
+
+void MapControl::OnControlEvent(const ControlEvent& event) {
+    if (m_observer)
+        m_observer->OnControlEvent(*this, event);
+    if (m_mappingMode != 1)
+        return;
+    if (const std::optional<HostCommand> answer = AnswerToMappingKey(event))
+        Execute(*answer);
+}
+
+} // namespace zrkhost
