@@ -21,12 +21,13 @@
 
 namespace zrk::test {
 
-// Shows the control in a new top-level window of `size`, waits (bounded) until the window is
-// exposed, active and has laid the views out in its first paint.
+// Shows the control in a new top-level window of `size` at `position`, waits (bounded) until
+// the window is exposed, active and has laid the views out in its first paint.
 inline void ShowInWindow(ControlHost& host, QSize size,
-                         std::unique_ptr<platform::QtControlWindow>& window) {
+                         std::unique_ptr<platform::QtControlWindow>& window, QPoint position = {}) {
     window = std::make_unique<platform::QtControlWindow>(nullptr, *host.control.Get());
     host.control->AttachSite(&window->Site());
+    window->move(position);
     window->resize(size);
     window->show();
     window->activateWindow();
