@@ -52,7 +52,8 @@ protected:
         flagsBefore = map.FlagBuffer();
     }
     void TearDown() override {
-        CloseWindow(host, window);
+        if (window)
+            CloseWindow(host, window);
         EXPECT_TRUE(map.GuardsIntact());
     }
 
@@ -138,6 +139,11 @@ TEST_F(EditInWindow, EnterStoresTheTypedValueAndCtrlZTakesItBack) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("42.5"));
     EXPECT_TRUE(events.dataChanged.empty());
+    // Over the cursor cell, white on dark blue.
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->geometry().contains(CellPoint(2, 1)));
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 0, 127));
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 255, 255));
 
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(CellBox(), nullptr);
@@ -188,6 +194,15 @@ TEST_F(EditInWindow, AClickElsewhereInTheWindowCommitsTheEntry) {
     EXPECT_EQ(CursorAt(View()), (GridCell{7, 1}));
 
     ExpectUndoRestoresEveryByte();
+}
+
+// The window goes while the entry is open: what was typed is kept, as Enter would keep it.
+TEST_F(EditInWindow, ClosingTheWindowCommitsTheOpenEntry) {
+    ASSERT_NO_FATAL_FAILURE(SelectWithKeys({5, 0}, {5, 1}));
+    ASSERT_NE(StartEntry('-', "1"), nullptr);
+    CloseWindow(host, window);
+    ExpectChangedBy(-10, 5, 0, 5, 1);
+    EXPECT_EQ(events.dataChanged, std::vector<int32_t>{1});
 }
 
 // --- The graph's value drag -----------------------------------------------------------------

@@ -339,6 +339,34 @@ TEST(ModuleWindow, DestroyWaitsForAModalWindowItOwns) {
     EXPECT_EQ(control.Widget(), nullptr);
 }
 
+// What the user was typing when the host destroys the window is kept: the open entry is
+// committed into the host's memory before the window goes.
+TEST(ModuleWindow, DestroyCommitsTheOpenEntry) {
+    HostedControl control;
+    ASSERT_EQ(control.window->CreateControlWindow(nullptr, 0, 0, 640, 400), platform::S_OK);
+    QPointer<QWidget> widget = control.Widget();
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget.data()));
+    const std::vector<uint16_t> before = control.map.CellWords();
+    // A digit opens the entry over the cursor cell (0, 0); the rest goes into the entry.
+    QTest::keyClick(widget.data(), Qt::Key_7);
+    QWidget* entry = QApplication::focusWidget();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry, widget.data());
+    QTest::keyClicks(entry, QStringLiteral("5.5"));
+    EXPECT_EQ(control.map.CellWords(), before);
+
+    EXPECT_EQ(control.window->DestroyControlWindow(), platform::S_OK);
+    EXPECT_FALSE(widget);
+    // 75.5 Nm in tenths: 755, most significant byte first, in cell 0 only.
+    std::vector<uint16_t> expected = before;
+    auto* bytes = reinterpret_cast<uint8_t*>(&expected[0]);
+    bytes[0] = 0x02;
+    bytes[1] = 0xF3;
+    EXPECT_EQ(control.map.CellWords(), expected);
+    EXPECT_EQ(control.map.FlagWords(), std::vector<uint16_t>(before.size(), 0));
+}
+
 // The host destroys the control's window from a timer while the control's own modal call runs:
 // the cell menu that a right click in the sheet shows through the real Qt popup. The window
 // stays while the menu is open and while the chosen command runs, then goes from the event
