@@ -5,7 +5,6 @@
 #include "control_window_support.h"
 #include "input_host.h"
 
-#include "tests/support/guarded_host_map.h"
 #include "tests/support/recording_display_events.h"
 
 #include "qt/qt_control_site.h"
@@ -27,25 +26,14 @@ namespace {
 constexpr uint32_t kColumns = 12;
 constexpr uint32_t kRows = 8;
 
-// A 12 × 8 map of two-byte cells holding tenths (scale 0 .. 6553.5, shown with one decimal,
-// graph range 0 .. 400), every cell different and a few flagged, in a 640 × 480 window: the
+// A 12 × 8 map of tenths (DescribeTenthsMap), a few cells flagged, in a 640 × 480 window: the
 // graph above, the sheet below, the cursor at (0, 0).
 class EditInWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        map.host.scalemax = 6553.5f;
-        map.host.scaleres = 0.1f;
-        map.host.scalepoints = 65536;
-        map.host.precision = 1;
-        map.host.deprecision = 1;
-        map.host.displaymax = 400.0f;
-        map.host.displayres = 50.0f;
-        for (uint32_t x = 0; x < kColumns; ++x)
-            for (uint32_t y = 0; y < kRows; ++y)
-                map.SetCell(x, y, 1000 + 10 * x + 37 * y);
         map.SetFlags(4, 3, 0x01);
         map.SetFlags(9, 6, 0x40);
-        map.DescribeThrough(*host.exchange.Get());
+        DescribeTenthsMap(map, host);
         host.display->SetOutInterface(&events);
         ASSERT_NO_FATAL_FAILURE(ShowInWindow(host, {640, 480}, window));
         cellsBefore = map.CellBuffer();
@@ -103,8 +91,7 @@ protected:
         for (uint32_t x = 0; x < kColumns; ++x) {
             for (uint32_t y = 0; y < kRows; ++y) {
                 const bool inBlock = x >= x1 && x <= x2 && y >= y1 && y <= y2;
-                EXPECT_EQ(int64_t(map.Cell(x, y)) - int64_t(1000 + 10 * x + 37 * y),
-                          inBlock ? change : 0)
+                EXPECT_EQ(int64_t(map.Cell(x, y)) - int64_t(TenthsCell(x, y)), inBlock ? change : 0)
                     << "cell " << x << ", " << y;
             }
         }
@@ -234,7 +221,7 @@ TEST_F(EditInWindow, ALeftDragInTheGraphMovesTheSelectedBlockWithThePointer) {
         const QPoint at = start - QPoint(0, kStep * step);
         ASSERT_GT(at.y(), graph.PlotRect().top);
         QTest::mouseMove(screen, at);
-        const int64_t change = int64_t(map.Cell(6, 4)) - int64_t(1000 + 60 + 4 * 37);
+        const int64_t change = int64_t(map.Cell(6, 4)) - int64_t(TenthsCell(6, 4));
         EXPECT_GT(change, lastChange) << "step " << step;
         lastChange = change;
         ExpectChangedBy(change, 3, 2, 6, 4);

@@ -10,6 +10,8 @@
 
 #include "control_host.h"
 
+#include "tests/support/guarded_host_map.h"
+
 #include "qt/qt_control_window.h"
 
 #include <QPoint>
@@ -20,6 +22,28 @@
 #include <memory>
 
 namespace zrk::test {
+
+// The raw value of cell (x, y) of a TenthsMap: 100.0 + x + 3.7 y in tenths, every cell different.
+inline RawValue TenthsCell(uint32_t x, uint32_t y) {
+    return 1000 + 10 * x + 37 * y;
+}
+
+// Makes `map` a map of two-byte cells holding tenths (scale 0 .. 6553.5, shown and typed with
+// one decimal, graph range 0 .. 400), its cells holding TenthsCell, and describes it to the
+// host's control through IZRKParameterExchange.
+inline void DescribeTenthsMap(GuardedHostMap& map, ControlHost& host) {
+    map.host.scalemax = 6553.5f;
+    map.host.scaleres = 0.1f;
+    map.host.scalepoints = 65536;
+    map.host.precision = 1;
+    map.host.deprecision = 1;
+    map.host.displaymax = 400.0f;
+    map.host.displayres = 50.0f;
+    for (uint32_t x = 0; x < uint32_t(map.host.axisPoints[1]); ++x)
+        for (uint32_t y = 0; y < uint32_t(map.host.axisPoints[0]); ++y)
+            map.SetCell(x, y, TenthsCell(x, y));
+    map.DescribeThrough(*host.exchange.Get());
+}
 
 // Shows the control in a new top-level window of `size` at `position`, waits (bounded) until
 // the window is exposed, active and has laid the views out in its first paint.

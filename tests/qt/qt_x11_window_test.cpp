@@ -10,7 +10,6 @@
 #include "qt/qt_control_window.h"
 #include "tests/control/control_window_support.h"
 #include "tests/control/input_host.h"
-#include "tests/support/guarded_host_map.h"
 #include "tests/support/recording_display_events.h"
 
 #include <QApplication>
@@ -258,22 +257,13 @@ private:
 }
 
 // The control, described through IZRKParameterExchange, in a real window at (40, 30): a 12 × 8
-// map of two-byte cells holding tenths (scale 0 .. 6553.5, one decimal, graph range 0 .. 400),
-// every cell different, between guard bytes.
+// map of tenths (DescribeTenthsMap) between guard bytes.
 class X11WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!X11Environment::skipReason.empty())
             GTEST_SKIP() << X11Environment::skipReason;
-        map.host.scalemax = 6553.5f;
-        map.host.precision = 1;
-        map.host.deprecision = 1;
-        map.host.displaymax = 400.0f;
-        map.host.displayres = 50.0f;
-        for (uint32_t x = 0; x < 12; ++x)
-            for (uint32_t y = 0; y < 8; ++y)
-                map.SetCell(x, y, 1000 + 10 * x + 37 * y);
-        map.DescribeThrough(*host.exchange.Get());
+        zrk::test::DescribeTenthsMap(map, host);
         host.display->SetOutInterface(&events);
         ASSERT_NO_FATAL_FAILURE(zrk::test::ShowInWindow(host, {560, 400}, window, {40, 30}));
     }
