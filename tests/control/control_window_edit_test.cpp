@@ -183,6 +183,18 @@ TEST_F(EditInWindow, AClickElsewhereInTheWindowCommitsTheEntry) {
     ExpectUndoRestoresEveryByte();
 }
 
+// An arrow in the box commits the entry and then moves the cursor, as outside the box.
+TEST_F(EditInWindow, AnArrowInTheBoxCommitsAndMovesTheCursor) {
+    platform::QtEditBox* box = StartEntry('9', "1");
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(CellBox(), nullptr);
+    ExpectChangedBy(910 - int64_t(TenthsCell(0, 0)), 0, 0, 0, 0);
+    EXPECT_EQ(events.dataChanged, std::vector<int32_t>{1});
+    EXPECT_EQ(CursorAt(View()), (GridCell{0, 1}));
+    ExpectUndoRestoresEveryByte();
+}
+
 // The window goes while the entry is open: what was typed is kept, as Enter would keep it.
 TEST_F(EditInWindow, ClosingTheWindowCommitsTheOpenEntry) {
     ASSERT_NO_FATAL_FAILURE(SelectWithKeys({5, 0}, {5, 1}));
