@@ -42,8 +42,12 @@ void CZRKAXMapEditorCtrl::OnTimer(int32_t /*id*/) {
     // Timer 1 drives the spreadsheet's drag selection and auto-scroll (issue 13).
 }
 
+// Posted by the spreadsheet's site tracking in mapping mode 4: reports the cells the site has
+// left, now that the host's call that moved it has returned. A commit marks its cells, so the
+// control repaints then; a request that found nothing to commit changes nothing.
 void CZRKAXMapEditorCtrl::OnPrivateMessage() {
-    // Commits the visited cell of mapping mode 4 (issue 17).
+    if (m_sheet->CommitVisitedCell())
+        Repaint();
 }
 
 void CZRKAXMapEditorCtrl::OnScroll(platform::ScrollBarKind kind, int32_t code, int32_t position) {
