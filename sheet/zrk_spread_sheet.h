@@ -13,7 +13,10 @@
 // _paint_corner, _paint_headers, _header_text, _paint_cells, _live_point, _mapping_bar,
 // _scroll, _hit_test, _undo, _log_import and _mapping (site tracking, mapping hits); selection
 // and navigation are in _navigation (keys, cursor, selection), _mouse (clicks, drag selection,
-// auto-scroll, context menus) and _commands (menu commands and their availability).
+// auto-scroll, context menus) and _commands (menu commands and their availability). Cell
+// editing and the axis lines are in _edit_box (the two in-place edit boxes), _cell_change (the
+// guarded change of the selection), _typing, _nudge, _interpolate, _tags, _clipboard,
+// _axis_edit, _axis_lines and _editing_input (the editing keys, commands and popup commands).
 #pragma once
 
 #include "sheet_colours.h"
@@ -112,9 +115,10 @@ struct CommandAvailability {
 
 class CZRKSpreadSheet {
 public:
-    // Child ids of the in-place edit boxes on the control window.
-    static constexpr int32_t kCellEditBoxId = 1;
-    static constexpr int32_t kAxisEditBoxId = 2;
+    // Child ids of the in-place edit boxes on the control window: the cell box keeps the id
+    // the control's window has always given it, the axis box takes the next one.
+    static constexpr int32_t kCellEditBoxId = 9000;
+    static constexpr int32_t kAxisEditBoxId = 9001;
 
     // The fonts: cell text and mapping bar; headers and corner; cells in format 3; everything
     // in BigMap mode; the edit boxes.
@@ -197,6 +201,62 @@ public:
     static constexpr int32_t kAutoScrollTimerId = 1;
     static constexpr int32_t kAutoScrollPeriodMs = 100;
     // --- End of selection and navigation --------------------------------------------------
+
+    // --- Cell editing and axis lines ------------------------------------------------------
+    // Every operation returns true when something visible or stored changed; none does
+    // anything without a grid of at least one cell, and each first holds the cursor and the
+    // selection inside the grid. The cell operations act on the selection (paste on the
+    // cursor), save the undo record before their first write and tell the host as the event
+    // table says; the axis operations save no undo.
+    //
+    // In-place entry, one box at a time (opening either box throws away an open one). The
+    // control routes the box's keys here: Enter and Escape (and any other key, which commits
+    // as Enter: the window's destroy, a click on the box's frame) to EditBoxEnterOrEscape,
+    // Page Up and Page Down to EditBoxPageKey; an arrow commits as Enter and then goes to
+    // OnKeyDown.
+    // `first`: 0 opens the cell box empty; 1..31 with the cursor cell's text, all selected;
+    // any other character opens it holding that character with the caret after it.
+    bool OpenCellEditBox(char16_t first);
+    bool CommitCellEdit(int32_t key);
+    bool HasOpenEditBox() const;
+    bool EditBoxEnterOrEscape(int32_t key);
+    bool EditBoxPageKey(int32_t key, bool shift, bool ctrl);
+    // Nudges add a raw step to every selected cell, refused as a whole when any cell would
+    // clip (ask: offer the clip instead; no caller asks).
+    bool NudgeSelection(int64_t delta, bool ask);
+    bool SetSelectionToValue(float value);
+    bool MaximiseSelection();
+    bool MinimiseSelection();
+    bool InterpolateSelection();
+    bool InterpolateFlagged();
+    bool ToggleTag();
+    bool ClearTaggedCells();
+    bool ClearSiteTags();
+    bool CopySelection();
+    bool PasteAtCursor();
+    // Axis break-points: the horizontal table heads the columns, the vertical one the rows.
+    enum class AxisTable { Horizontal, Vertical };
+    bool ChangeAxisValue(AxisTable table, uint32_t line);
+    bool CommitAxisEdit(int32_t key);
+    bool StepAxisValue(int32_t key);
+    bool InsertAxisLine();
+    bool DeleteAxisLine();
+    // Inserts a new line after line `insertAfter` and deletes line `deleteLine`, moving the
+    // lines between (`rows`: the lines are rows, the vertical table; else columns; always
+    // columns in a one-axis map). The new line's cells lie at fraction `t` between lines
+    // insertAfter and insertAfter + 1 (after the last line: a copy of it). With `notify` the
+    // move is this control's own: the break-points move with the cells, the new one is
+    // interpolated too, and the host hears FireFormatAltered. Without it the move comes from
+    // the host (the "format operation" command) after another control already changed the
+    // shared table: only the cells move. Returns kRestructureDone, kRestructureRefused (a line
+    // outside the grid or a fraction that is not finite; nothing changes) or
+    // kRestructureNoTable (no break-point table in that direction).
+    static constexpr int32_t kRestructureDone = 0;
+    static constexpr int32_t kRestructureRefused = 1;
+    static constexpr int32_t kRestructureNoTable = 2;
+    int32_t RestructureLines(bool rows, int64_t insertAfter, int64_t deleteLine, float t,
+                             bool notify);
+    // --- End of cell editing and axis lines ----------------------------------------------
 
     // One level of undo over the selection rectangle.
     void SaveUndo();
@@ -378,6 +438,73 @@ private:
     bool TrackPopup(const platform::Menu& menu, platform::Point p);
     // --- End of selection and navigation --------------------------------------------------
 
+    // --- Cell editing and axis lines ------------------------------------------------------
+    // The editing keys, commands and popup commands (_editing_input.cpp): none when the key
+    // or command is not an editing one, else whether it changed anything.
+    std::optional<bool> EditingKeyDown(bool shift, bool ctrl, int32_t key);
+    std::optional<bool> EditingKeyUp(bool ctrl, int32_t key);
+    std::optional<bool> EditingCommand(int32_t id);
+    std::optional<bool> EditingPopupCommand(int32_t id);
+    bool OpenEntryOnChar(char16_t character);
+    bool OpenEntryOnDoubleClick(platform::Point p);
+    bool InterpolateSelectionOrFlagged();
+    bool UndoLastChange();
+
+    // Edit boxes (_edit_box.cpp).
+    enum class EditBoxKind { None, Cell, Axis };
+    EditBoxKind OpenEditBox() const;
+    void CloseEditBoxes();
+    std::optional<std::u16string> TakeEditBoxText(int32_t id);
+    bool CommitEditBox(int32_t id, int32_t key);
+    platform::Rect CursorCellBoxRect() const;
+    platform::Rect HeaderBoxRect(AxisTable table, uint32_t line) const;
+    std::u16string CursorCellText() const;
+
+    // The guarded change of the selection (_cell_change.cpp).
+    enum class ClipPolicy { Refuse, Ask };
+    // Calls visit(index) for every selected cell, x-major, y fastest.
+    template <typename Visit> void ForEachSelectedCell(Visit visit) const;
+    // change(index, write) -> not clipped. Dry run over the selection; when a cell would clip,
+    // the policy refuses or asks (CRangeDialog); then the undo record and the writes. False,
+    // with nothing changed, when refused or cancelled.
+    template <typename Change> bool ChangeSelectionGuarded(ClipPolicy policy, Change change);
+    bool ConfirmClip(ClipPolicy policy) const;
+    bool UndoBlockDiffersFromMap() const;
+    void MarkSelectionMapped();
+    void RaiseDataChanged() const;
+    bool IsScaleInverted() const;
+    bool ApplyTypedEntry(std::u16string_view text);
+
+    // Nudges and limits (_nudge.cpp, _cell_change.cpp), the cell menu's tag (_tags.cpp).
+    bool NudgeByKey(bool shift, bool ctrl, int32_t key);
+    bool NudgeByMenu(int32_t id);
+    bool SetSelectionToLimit(bool maximum);
+    bool FlipTag();
+
+    // Axis break-points (_axis_edit.cpp, _axis_lines.cpp).
+    struct AxisLines {
+        CZRKData_Parameter* table = nullptr;
+        bool rows = false; // the lines are rows (the vertical table)
+        uint32_t count = 0;
+    };
+    AxisLines LinesOf(bool rows) const;
+    bool CursorLinesAreRows() const;
+    AxisTable CursorAxisTable() const;
+    uint32_t CursorLine() const;
+    static HeaderKind HeaderOf(AxisTable table);
+    uint32_t LineCountOf(AxisTable table) const;
+    void ApplyAxisEntry(std::u16string_view text);
+    static RawValue LinearRaw(const CZRKData_Parameter& table, RawValue stored);
+    static bool ReadLinearRaw(const CZRKData_Parameter& table, uint32_t k, RawValue& linear);
+    bool AxisStepAllowed(CZRKData_Parameter& table, uint32_t line, int64_t step) const;
+    void AnnounceBreakPoint(CZRKData_Parameter& table) const;
+    std::u16string AxisBoxText(const CZRKData_Parameter& table, uint32_t line) const;
+    bool InsertGapIsTooSmall(const AxisLines& lines, uint32_t line) const;
+    bool RunLineDialog(bool insert);
+    bool MoveLines(const AxisLines& lines, uint32_t insertAfter, uint32_t deleteLine, float t,
+                   bool withBreakPoints);
+    // --- End of cell editing and axis lines ----------------------------------------------
+
     CSheetOwner& m_owner;
     IZRKDisplayOUT1* m_outInterface = nullptr; // the host's events; raised by the editing side
 
@@ -407,6 +534,12 @@ private:
     const platform::Menu m_selectionMenu = LoadSheetSelectionMenu();
     const platform::Menu m_viewMenu = LoadSheetViewMenu();
     // --- End of selection and navigation --------------------------------------------------
+
+    // --- Cell editing and axis lines ------------------------------------------------------
+    // The break-point the open axis box edits.
+    AxisTable m_axisEditTable = AxisTable::Horizontal;
+    uint32_t m_axisEditLine = 0;
+    // --- End of cell editing and axis lines ----------------------------------------------
 
     // --- Log import, hits and the imported-data view (zrk_spread_sheet_log_import.cpp) ----
 public:
@@ -483,5 +616,31 @@ template <typename Step> bool CZRKSpreadSheet::ActOnGrid(Step&& step) {
     return reported || TakeSnapshot() != before;
 }
 // --- End of selection and navigation ------------------------------------------------------
+
+// --- Cell editing and axis lines ----------------------------------------------------------
+// Cells whose index would pass 32 bits (only absurd host counts) lie outside every map and
+// are skipped.
+template <typename Visit> void CZRKSpreadSheet::ForEachSelectedCell(Visit visit) const {
+    const uint64_t rows = RowCount();
+    const uint64_t y1 = m_map2D ? selY1 : 0;
+    const uint64_t y2 = m_map2D ? selY2 : 0;
+    for (uint64_t x = selX1; x <= selX2; ++x) {
+        uint64_t index = m_map2D ? x * rows + y1 : x;
+        for (uint64_t y = y1; y <= y2 && index <= UINT32_MAX; ++y, ++index)
+            visit(CellIndex(index));
+    }
+}
+
+template <typename Change>
+bool CZRKSpreadSheet::ChangeSelectionGuarded(ClipPolicy policy, Change change) {
+    bool notClipped = true;
+    ForEachSelectedCell([&](CellIndex index) { notClipped = change(index, false) && notClipped; });
+    if (!notClipped && !ConfirmClip(policy))
+        return false;
+    SaveUndo();
+    ForEachSelectedCell([&](CellIndex index) { change(index, true); });
+    return true;
+}
+// --- End of cell editing and axis lines ---------------------------------------------------
 
 } // namespace zrk

@@ -177,12 +177,13 @@ bool CZRKSpreadSheet::CommandStep(int32_t id) {
     case C::ShowVerticalAxisIndexed:
         Toggle(verticalIndexed);
         break;
-    // The editing commands plug in here: Clear Tagged Cells, Interpolate, Tag Cell, Copy,
-    // Paste, Undo, the nudges, Maximise and Minimise; so do the axis-line commands (Change
-    // Axis Value of Line, Insert and Delete Axis Line) and View Imported Cell Data. Cycle
-    // Sheet/Graph Position and Graph Display Limits are the control's own.
-    default:
+    case C::ViewImportedCellData:
+        // Message boxes only: nothing to repaint.
+        ShowImportedData();
         break;
+    // Cycle Sheet/Graph Position and Graph Display Limits are the control's own.
+    default:
+        return EditingCommand(id).value_or(false);
     }
     return false;
 }
@@ -212,12 +213,11 @@ bool CZRKSpreadSheet::PopupCommandStep(int32_t id) {
     case P::ToggleHorizontalIndexing:
         Toggle(horizontalIndexed);
         break;
-    // The editing commands plug in here: the cell menu's Tag (flips bit 0x01 only), Edit...
-    // (empty cell edit box), Paste and Clear Site Tags, the selection menu's Copy,
-    // Interpolate and Clear Site Tags, the view menu's Clear Tagged Cells; and the cell
-    // menu's Imported Data... (imported-data view).
-    default:
+    case P::ImportedData:
+        ShowImportedData();
         break;
+    default:
+        return EditingPopupCommand(id).value_or(false);
     }
     return false;
 }

@@ -82,10 +82,9 @@ void CZRKSpreadSheet::EndDragSelection() {
 }
 
 // A double click on a cell opens the cell edit box on the cursor cell (typed entry); on a
-// heading it changes that column's or row's axis value (axis lines). Those operations plug in
-// here, on HitTest(p), when they are built; nothing else happens on a double click.
-bool CZRKSpreadSheet::OnLButtonDblClk(Point /*p*/) {
-    return ActOnGrid([] { return false; });
+// heading it changes that column's or row's axis value (axis lines).
+bool CZRKSpreadSheet::OnLButtonDblClk(Point p) {
+    return ActOnGrid([&] { return OpenEntryOnDoubleClick(p); });
 }
 
 // --- Drag selection and auto-scroll -------------------------------------------------------

@@ -127,9 +127,10 @@ bool CZRKSpreadSheet::KeyDownStep(bool shift, bool ctrl, bool /*alt*/, int32_t k
         CycleSheetFormat();
         return false;
     }
-    // The editing keys plug in here, ahead of the mapping guard since F9 tags while mapping:
-    // Page Up, Page Down, F11 and F12 (nudges), F3 (clear tagged cells), F8 (interpolate),
-    // F9 (tag); and the axis-line keys Ctrl+I, Insert and Delete (not while mapping).
+    // The editing keys come ahead of the mapping guard: F9 tags and the nudge keys nudge
+    // while mapping too.
+    if (const std::optional<bool> edited = EditingKeyDown(shift, ctrl, key))
+        return *edited;
     if (IsMapping())
         return false;
     if (Key::IsArrow(key)) {
@@ -151,11 +152,12 @@ bool CZRKSpreadSheet::KeyDownStep(bool shift, bool ctrl, bool /*alt*/, int32_t k
 
 // A key-up without Shift forgets the anchor, whatever the map and the mode. While the host
 // maps in mode 1 the end of a Page Up or Page Down tells it which cell the key acted on.
-bool CZRKSpreadSheet::OnKeyUp(bool shift, bool /*ctrl*/, bool /*alt*/, int32_t key) {
+bool CZRKSpreadSheet::OnKeyUp(bool shift, bool ctrl, bool /*alt*/, int32_t key) {
     if (!shift)
         m_input.shiftAnchorSet = false;
     return ActOnGrid([&] {
-        // Ctrl+C, Ctrl+V and Ctrl+Z (copy, paste, undo; not while mapping) plug in here.
+        if (const std::optional<bool> edited = EditingKeyUp(ctrl, key))
+            return *edited;
         bool pageKey = key == Key::Prior || key == Key::Next;
         if (pageKey && mappingMode == 1 && m_outInterface)
             m_outInterface->FireCellAltered(0, 0, int32_t(IndexOf(cursorX, cursorY)));
@@ -163,10 +165,10 @@ bool CZRKSpreadSheet::OnKeyUp(bool shift, bool /*ctrl*/, bool /*alt*/, int32_t k
     });
 }
 
-// Typed entry plugs in here: a digit or one of - + = . % # ; ^ * / opens the cell edit box
-// with that character (not while mapping). No other character does anything in the sheet.
-bool CZRKSpreadSheet::OnChar(char16_t /*character*/) {
-    return ActOnGrid([] { return false; });
+// A digit or one of - + = . % # ; ^ * / opens the cell edit box with that character (not
+// while mapping). No other character does anything in the sheet.
+bool CZRKSpreadSheet::OnChar(char16_t character) {
+    return ActOnGrid([&] { return OpenEntryOnChar(character); });
 }
 
 // Arrows: the first Shift+arrow anchors the selection at the cursor; while Shift stays down

@@ -8,7 +8,9 @@
 #include "tests/log/log_test_support.h"
 #include "tests/support/recording_display_events.h"
 
+#include "resources/command_ids.h"
 #include "resources/log_file_dialogs.h"
+#include "resources/sheet_popup_menus.h"
 
 #include <gtest/gtest.h>
 
@@ -403,6 +405,20 @@ TEST_F(LogImport, ShowImportedDataShowsEveryHitOnTheCursorCell) {
                             u"Lambda = 0.98\n\n");
     EXPECT_NE(f.site.MessageBoxes()[1].text.find(u"0.03"), std::u16string::npos);
     EXPECT_NE(f.site.MessageBoxes()[2].text.find(second), std::u16string::npos);
+}
+
+// The menu item "View Imported Cell Data" and the cell menu's "Imported Data..." show the
+// same boxes; neither asks for a repaint, and while mapping the menu item is unavailable.
+TEST_F(LogImport, BothMenuEntriesReachTheImportedDataView) {
+    ASSERT_TRUE(f.sheet.ImportLogFile(Write("menu.log", kHeader + Record("0.01", 35, 20, 25))));
+    f.view.cursorX = 4, f.view.cursorY = 2;
+    EXPECT_FALSE(f.sheet.OnCommand(CommandId::ViewImportedCellData));
+    EXPECT_FALSE(f.sheet.OnPopupCommand(PopupCommandId::ImportedData));
+    EXPECT_EQ(f.site.MessageBoxes().size(), 2u);
+
+    f.view.mappingMode = 2;
+    f.sheet.OnCommand(CommandId::ViewImportedCellData);
+    EXPECT_EQ(f.site.MessageBoxes().size(), 2u);
 }
 
 class LogImportOneAxis : public LogImport {
