@@ -1,7 +1,7 @@
 // The command table of ExecuteCommand, in the order the texts are compared, and the commands
-// that are not of one area: help, log import, focus and the display-restriction word. The
-// mapping, colour and zone actions are in the _commands_mapping, _commands_colours and
-// _commands_zones files.
+// that are not of one area: help, log import, focus, the axis-line move passed on from another
+// control and the display-restriction word. The mapping, colour and zone actions are in the
+// _commands_mapping, _commands_colours and _commands_zones files.
 #include "command_actions.h"
 #include "command_parameters.h"
 #include "control_commands.h"
@@ -39,14 +39,27 @@ int16_t SetFocus(Control& control, Parameters /*parameters*/) {
     return 1;
 }
 
+// Another control's axis-line move, passed on by the host: that control has already changed
+// the shared break-point table, so only this map's cells move, and the host is not told again.
+// A request that lacks the type, the insert line or the delete line (fewer than three
+// comma-terminated fields), or whose type is neither 0 (columns) nor 1 (rows), is refused like
+// a move outside the grid: 1, and nothing changes.
+int16_t FormatOperation(Control& control, Parameters parameters) {
+    const FormatOperationFields move = ReadFormatOperation(parameters);
+    if (!move.IsComplete() || (move.type != 0 && move.type != 1))
+        return int16_t(CZRKSpreadSheet::kRestructureRefused);
+    const int32_t result = control.Sheet().RestructureLines(
+        move.type == 1, move.insertLine, move.deleteLine, move.scaling, /*notify*/ false);
+    control.Repaint();
+    return int16_t(result);
+}
+
 int16_t SetSsMode(Control& control, Parameters parameters) {
     control.SetSsMode(uint16_t(ReadIntegerParameter(parameters))); // its low 16 bits
     control.Repaint();
     return 0;
 }
 
-// The line colour slots: 0 current, 1 previous, 2 inter-previous, 3 current (second slot),
-// 4 inter-next, 5 next.
 constexpr std::array kCommands = {
     ControlCommand{u"quickhelp", QuickHelp},
     ControlCommand{u"start mapping", StartMapping},
@@ -54,6 +67,7 @@ constexpr std::array kCommands = {
     ControlCommand{u"mapping hit", MappingHit},
     ControlCommand{u"import data", ImportData},
     ControlCommand{u"set focus", SetFocus},
+    ControlCommand{u"format operation", FormatOperation},
     ControlCommand{u"set graph back colour",
                    [](Control& c, Parameters p) {
                        return SetGraphColour(c, GraphColour::PlotBackground, p);
@@ -66,6 +80,8 @@ constexpr std::array kCommands = {
     ControlCommand{
         u"set graph all lines colour",
         [](Control& c, Parameters p) { return SetGraphColour(c, GraphColour::AllLines, p); }},
+    // Line colour slots: 0 current, 1 previous, 2 inter-previous, 3 current (second slot),
+    // 4 inter-next, 5 next.
     ControlCommand{u"set current line colour",
                    [](Control& c, Parameters p) { return SetLineColour(c, {0, 3}, p); }},
     ControlCommand{u"set next line colour",

@@ -128,6 +128,96 @@ TEST(Commands, SetFocusTakesTheFocus) {
     EXPECT_EQ(host.site.FocusTaken(), 1);
 }
 
+// A two-axis map of 8 columns by 6 rows with both break-point tables (slots 5 and 6, after the
+// sites and the live-value pair); column x holds the value 10 x in every row.
+class FormatOperation : public testing::Test {
+protected:
+    FormatOperation() : host(8, 6) {
+        vertical = &host.AddTable(5, 6, u"Load");
+        horizontal = &host.AddTable(6, 8, u"Speed");
+        for (uint32_t x = 0; x < 8; ++x) {
+            horizontal->SetCell(x, 1000 * (x + 1));
+            for (uint32_t y = 0; y < 6; ++y)
+                host.map.SetCell(host.map.Index(x, y), 10 * x);
+        }
+        host.Paint({0, 0, 800, 400});
+        host.events.log.clear();
+    }
+    std::vector<RawValue> Row(uint32_t y) const {
+        std::vector<RawValue> row;
+        for (uint32_t x = 0; x < 8; ++x)
+            row.push_back(host.Cell(x, y));
+        return row;
+    }
+    MappingHost host;
+    HostMap* vertical = nullptr;
+    HostMap* horizontal = nullptr;
+};
+
+TEST_F(FormatOperation, MovesTheMapsColumnsOnlyAndTellsNobody) {
+    EXPECT_EQ(host.Command(u"format operation", u"0,3,7,0.25,"), 0);
+    // Columns 4..6 move on to 5..7; the new column 4 lies a quarter of the way from 3 to 4.
+    for (uint32_t y = 0; y < 6; ++y) {
+        const std::vector<RawValue> row = Row(y);
+        EXPECT_EQ(row[3], 30u);
+        EXPECT_GE(row[4], 32u);
+        EXPECT_LE(row[4], 33u);
+        EXPECT_EQ(row[5], 40u);
+        EXPECT_EQ(row[7], 60u);
+    }
+    for (uint32_t x = 0; x < 8; ++x) {
+        EXPECT_EQ(horizontal->Cell(x), 1000u * (x + 1)) << "the shared table is not changed";
+        EXPECT_EQ(horizontal->Flags(x), 0u);
+    }
+    EXPECT_THAT(host.events.log, IsEmpty());
+    EXPECT_EQ(host.site.Invalidations(), 1);
+
+    // Without the final comma the fraction is 0: the new line is a copy of line 3.
+    EXPECT_EQ(host.Command(u"format operation", u"0,3,7,0.5"), 0);
+    EXPECT_EQ(Row(0)[4], 30u);
+}
+
+TEST_F(FormatOperation, RowsFollowTheTypeOne) {
+    for (uint32_t y = 0; y < 6; ++y)
+        for (uint32_t x = 0; x < 8; ++x)
+            host.map.SetCell(host.map.Index(x, y), 20 * y);
+    EXPECT_EQ(host.Command(u"format operation", u"1,4,1,0.5,"), 0);
+    // Rows 2..4 move back to 1..3; the new row 4 lies halfway between rows 4 and 5.
+    EXPECT_EQ(host.Cell(0, 1), 40u);
+    EXPECT_EQ(host.Cell(7, 3), 80u);
+    EXPECT_EQ(host.Cell(2, 4), 90u);
+    EXPECT_EQ(host.Cell(2, 5), 100u);
+}
+
+TEST_F(FormatOperation, ARequestThatCannotBeAppliedChangesNothing) {
+    const std::vector<RawValue> before = Row(0);
+    const struct {
+        const char16_t* parameters;
+        int16_t result;
+    } cases[] = {
+        {u"0,3,", 1},                             // fewer than three comma-terminated fields
+        {u"0,3,7", 1},                            // the same: a field counts only with its comma
+        {u",0,3,7,0.5,", 1},                      // a comma first: nothing is read
+        {u"2,3,7,0.5,", 1},                       // no axis of type 2
+        {u"-1,3,7,0.5,", 1},  {u"0,8,2,0.5,", 1}, // a column beyond the map
+        {u"1,2,-1,0.5,", 1},                      // a row before it
+        {u"0,3,7,1e999,", 0}, // held to the largest float: done, but the values clip
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(host.Command(u"format operation", c.parameters), c.result)
+            << platform::Narrow(c.parameters);
+    EXPECT_EQ(Row(0)[0], before[0]);
+    EXPECT_EQ(Row(0)[2], before[2]);
+    EXPECT_THAT(host.events.log, IsEmpty());
+}
+
+TEST(Commands, FormatOperationWithoutTheAxisTableAnswersTwo) {
+    MappingHost host(8, 6);
+    host.map.SetCell(host.map.Index(5, 0), 50);
+    EXPECT_EQ(host.Command(u"format operation", u"0,3,7,0.5,"), 2);
+    EXPECT_EQ(host.Cell(5, 0), 50u);
+}
+
 struct GraphColourCase {
     const char16_t* command;
     GraphColour slot;
@@ -224,11 +314,51 @@ TEST(Commands, PageReleasesReportTheCursorCellInModeOne) {
     EXPECT_THAT(host.events.log, ElementsAre(EventRecord{"CellAltered", {0, 0, host.Index(3, 2)}},
                                              EventRecord{"CellAltered", {0, 0, host.Index(3, 2)}}));
     EXPECT_EQ(host.site.Invalidations(), repaints + 2);
+}
 
-    EXPECT_EQ(host.Command(u"page up", u"1"), 0);
-    EXPECT_EQ(host.site.Invalidations(), repaints + 2);
-    EXPECT_EQ(host.Command(u"page down", u"00"), 0);
-    EXPECT_EQ(host.site.Invalidations(), repaints + 3);
+// The host answers Page Up and Page Down with the paging commands; the two flag characters are
+// Shift and Ctrl. In mode 1 a nudge marks its cells and raises no FireDataChanged; Ctrl+Shift
+// sets the selection to the graph's depth viewing limit, which is always announced.
+TEST(Commands, PagingCommandsNudgeWithTheModifiersOfTheirFlags) {
+    int64_t percent1 = 0, percent10 = 0;
+    {
+        MappingHost host(8, 6);
+        host.Slot(0)->PercentToRawStep(1.0f, percent1);
+        host.Slot(0)->PercentToRawStep(10.0f, percent10);
+    }
+    ASSERT_GT(percent1, 1);
+    ASSERT_GT(percent10, percent1);
+    const std::vector<EventRecord> none;
+    const std::vector<EventRecord> changed{{"DataChanged", {1}}};
+    const struct {
+        const char16_t* command;
+        const char16_t* flags;
+        int64_t change;
+        RawValue flagWord;
+        const std::vector<EventRecord>& events;
+    } cases[] = {
+        {u"page up", u"00", 1, CellFlag::Mapped, none},
+        {u"page down", u"00", -1, CellFlag::Mapped, none},
+        {u"page up", u"10", percent1, CellFlag::Mapped, none},
+        {u"page down", u"10", -percent1, CellFlag::Mapped, none},
+        {u"page up", u"01", percent10, CellFlag::Mapped, none},
+        {u"page down", u"01", -percent10, CellFlag::Mapped, none},
+        {u"page up", u"11x", 255 - 100, 0, changed}, // the depth maximum of a 0..255 map
+        {u"page up", u"1", 0, 0, none},              // one flag character: nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::Narrow(c.command) + " " + platform::Narrow(c.flags));
+        MappingHost host(8, 6);
+        host.Command(u"start mapping", u"0");
+        host.MoveTo(3, 2);
+        host.map.SetCell(host.map.Index(3, 2), 100);
+        host.events.log.clear();
+        EXPECT_EQ(host.Command(c.command, c.flags), 0);
+        EXPECT_EQ(int64_t(host.Cell(3, 2)), 100 + c.change);
+        EXPECT_EQ(host.Flags(3, 2), c.flagWord);
+        EXPECT_EQ(host.Cell(4, 2), 0u) << "only the selection, which follows the site";
+        EXPECT_EQ(host.events.log, c.events);
+    }
 }
 
 struct SsModeCase {
