@@ -43,8 +43,7 @@ constexpr uint16_t kGuard = 0xA55A;
 // Host words between guard words.
 class GuardedWords {
 public:
-    explicit GuardedWords(size_t words)
-        : m_words(words), m_buffer(words + 2 * kGuardWords, kGuard) {
+    explicit GuardedWords(size_t words) : m_buffer(words + 2 * kGuardWords, kGuard) {
         std::fill_n(Data(), words, uint16_t(0));
     }
     uint16_t* Data() { return m_buffer.data() + kGuardWords; }
@@ -56,7 +55,6 @@ public:
     }
 
 private:
-    size_t m_words;
     std::vector<uint16_t> m_buffer;
 };
 
@@ -119,13 +117,20 @@ private:
 
 // A file name made of the text's letters, digits, '.', '_' and '-', inside a folder that stays
 // empty: the import fails to open it, as it does for a host's mistyped path.
+// The folder goes when the process ends.
+struct EmptyFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zrk_command_fuzz_" + std::to_string(::getpid()));
+    EmptyFolder() { std::filesystem::create_directories(path); }
+    ~EmptyFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::u16string ImportPath(std::u16string_view text) {
-    static const std::u16string folder = [] {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("zrk_command_fuzz_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir.u16string() + u"/";
-    }();
+    static const EmptyFolder empty;
+    static const std::u16string folder = empty.path.u16string() + u"/";
     std::u16string name = u"f";
     for (char16_t c : text)
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
