@@ -21,7 +21,8 @@
 // Files: _ctrl.cpp (construction, identity, site, window extension), _exchange
 // (XParameterInHandler), _display (XDisplayInHandler, events, state string, dimensions),
 // _binding (BindParameters), _layout (OnDraw, LayoutAndDraw, split, splitter), _window (window
-// messages), _commands (the command table).
+// messages), _input (the routing of keys, characters and the mouse), _menu (the context menu
+// and menu commands), _commands (the command table).
 #pragma once
 
 #include "control/control_window_extension.h"
@@ -137,6 +138,18 @@ public:
     void OnEditBoxKey(int32_t editId, int32_t key) override;
     void OnActivate() override;
     void OnDestroy() override;
+
+    // --- Input routing: the context menu and menu commands (_menu.cpp) -----------------------
+    // The context menu "Options" (the first submenu of menu 210) at client point (127, 0), its
+    // items enabled and ticked by the spreadsheet's rules; the chosen item goes to OnCommand.
+    // Nothing without a site. The "options" text command runs it.
+    void ShowOptionsMenu();
+    // A menu command: Cycle Sheet/Graph Position steps the layout as F6 does, Graph Display
+    // Limits opens the viewing limits dialog, the other ids of menu 210 go to the spreadsheet's
+    // OnCommand and those of its own three menus to its OnPopupCommand; each of these repaints.
+    // Any other id does nothing.
+    void OnCommand(int32_t id);
+    // --- End of input routing ---------------------------------------------------------------
 
     // --- State, for the window backend, the commands and the tests --------------------------
     ViewState& View() { return m_view; }
@@ -272,6 +285,44 @@ private:
     void DrawIncomplete(platform::DeviceContext& dc, const platform::Rect& area, int report);
     // True when the off-screen surface is ready at `size`.
     bool PrepareMemoryDC(const platform::DeviceContext& dc, platform::Size size);
+
+    // --- Input routing (zrk_axmapeditor_ctrl_input.cpp, _menu.cpp) ----------------------------
+    // ssMode bits: 0x01 blocks the mouse, characters and key-ups; 0x10 lets the arrows and the
+    // page keys through to the views with fixed modifiers.
+    static constexpr uint16_t kSsModeBlocksInput = 0x01;
+    static constexpr uint16_t kSsModeArrowsAndPages = 0x10;
+    // The modifier keys, read from the site for each message (all up without a site).
+    struct Modifiers {
+        bool shift = false;
+        bool ctrl = false;
+        bool alt = false;
+    };
+    Modifiers ReadModifiers() const;
+    bool IsInputBlocked() const { return (m_ssMode & kSsModeBlocksInput) != 0; }
+    // Page Up, Page Down, F11 and F12 while the host maps in mode 1: the host's keys.
+    bool IsHostMappingKey(int32_t key) const;
+    // ssMode bit 4 outside mapping mode 1: an arrow or page key reaches the views.
+    bool PassesRestrictedMode(int32_t key) const;
+    void KeyDownToViews(int32_t key, const Modifiers& modifiers);
+    void RaiseUnusedKeyDown(const Modifiers& modifiers, int32_t key);
+    void RaiseUnusedKeyUp(const Modifiers& modifiers, int32_t key);
+    // F6 and Shift+F6 (key up), Cycle Sheet/Graph Position (menu).
+    void CycleLayoutPosition();
+    void ToggleBigMap();
+    // '[' and ']': true when the split moved.
+    bool MoveSplitByKey(char16_t character);
+    // Mouse routes by area, for the client-area messages (not while input is blocked).
+    void LeftButtonDown(platform::Point at);
+    void LeftButtonUp(platform::Point at);
+    void MouseMove(platform::Point at);
+    void RightButtonDown(platform::Point at);
+    void RightButtonUp(platform::Point at);
+    void LeftDoubleClick(platform::Point at);
+    void FollowSplitterDrag(platform::Point at);
+    // The viewing limits dialog; true when it closed with OK (false without a site).
+    bool RunViewingLimitsDialog();
+    void RepaintIf(bool changed);
+    // --- End of input routing ---------------------------------------------------------------
 
     // Identity and embedding.
     ULONG m_refCount = 0;

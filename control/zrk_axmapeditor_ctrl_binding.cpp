@@ -64,6 +64,9 @@ int CZRKAXMapEditorCtrl::BindSheetSide() {
     // A two-axis map has its columns on axis 1 and its rows on axis 0.
     m_sheet->SetColumnAxis(SheetAxisOf(*map, m_map2D ? 1 : 0));
     m_sheet->SetRowAxis(m_map2D ? SheetAxisOf(*map, 0) : SheetAxis{});
+    // The host may have shrunk the map since the last binding: the cursor and the selection
+    // never point outside it, in a paint or in the input that follows.
+    m_sheet->KeepInsideGrid();
     if (m_map2D)
         FindRolesTwoAxes(*map);
     else

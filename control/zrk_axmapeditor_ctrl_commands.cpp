@@ -1,7 +1,7 @@
 // The command table of ExecuteCommand, in the order the texts are compared, and the commands
 // that are not of one area: help, log import, focus, the axis-line move passed on from another
-// control and the display-restriction word. The mapping, colour and zone actions are in the
-// _commands_mapping, _commands_colours and _commands_zones files.
+// control, the context menu and the display-restriction word. The mapping, colour and zone actions
+// are in the _commands_mapping, _commands_colours and _commands_zones files.
 #include "command_actions.h"
 #include "command_parameters.h"
 #include "control_commands.h"
@@ -68,6 +68,11 @@ constexpr std::array kCommands = {
     ControlCommand{u"import data", ImportData},
     ControlCommand{u"set focus", SetFocus},
     ControlCommand{u"format operation", FormatOperation},
+    ControlCommand{u"options",
+                   [](Control& c, Parameters) -> int16_t {
+                       c.ShowOptionsMenu();
+                       return 1;
+                   }},
     ControlCommand{u"set graph back colour",
                    [](Control& c, Parameters p) {
                        return SetGraphColour(c, GraphColour::PlotBackground, p);

@@ -1,45 +1,121 @@
-// The window's messages that are not user input: paint, scroll notifications, activation,
-// the non-client button messages and destroy. Keys, characters, the mouse, timer 1, the
-// edit-box keys and the private message are routed to the views by later work; each empty
+// The window's messages: paint, keys, characters, the mouse, timer 1, scroll notifications,
+// activation, the non-client button messages and destroy. The routing steps the key and mouse
+// handlers use are in _input.cpp. The private message commits the visited cells of mapping
+// mode 4. The edit-box keys and the destroy commit are filled by later work; each empty
 // handler names the issue that fills it.
 #include "zrk_axmapeditor_ctrl.h"
 
 namespace zrk {
 
+namespace Key = platform::Key;
+
 void CZRKAXMapEditorCtrl::OnPaint(platform::DeviceContext& dc, const platform::Rect& bounds) {
     OnDraw(dc, bounds, bounds);
 }
 
-void CZRKAXMapEditorCtrl::OnKeyDown(int32_t /*key*/) {
-    // Filled by the input routing (issue 13): the control's keys, the host's, then the views.
+// Key down. A non-zero ssMode lets only the arrows and page keys through (bit 4) and nothing
+// else, not even the control's own keys. Otherwise the host takes its mapping keys, and every
+// other key goes to the spreadsheet and then the graph before the control's Shift+F5 and F4.
+void CZRKAXMapEditorCtrl::OnKeyDown(int32_t key) {
+    const Modifiers modifiers = ReadModifiers();
+    if (m_ssMode != 0) {
+        if (PassesRestrictedMode(key)) {
+            // Page keys nudge fine (Shift); arrows move without extending the selection.
+            const bool pageKey = key == Key::Prior || key == Key::Next;
+            KeyDownToViews(key, Modifiers{pageKey, false, false});
+        }
+        return;
+    }
+    if (IsHostMappingKey(key)) {
+        RaiseUnusedKeyDown(modifiers, key);
+        Repaint();
+        return;
+    }
+    KeyDownToViews(key, modifiers);
+    if (key == Key::F5 && modifiers.shift && RunViewingLimitsDialog())
+        Repaint();
+    if (key == Key::F4 && !modifiers.shift)
+        RaiseUnusedKeyDown(Modifiers{}, Key::F4);
 }
 
-void CZRKAXMapEditorCtrl::OnKeyUp(int32_t /*key*/) {
-    // Filled by the input routing (issue 13): the host's keys, then the spreadsheet.
+// Key up: the host's mapping keys, else the spreadsheet (copy, paste, undo, the shift
+// anchor); then the control's F6 (layout position) and Shift+F6 (BigMap).
+void CZRKAXMapEditorCtrl::OnKeyUp(int32_t key) {
+    if (IsInputBlocked())
+        return;
+    const Modifiers modifiers = ReadModifiers();
+    bool changed = false;
+    if (IsHostMappingKey(key))
+        RaiseUnusedKeyUp(modifiers, key);
+    else
+        changed = m_sheet->OnKeyUp(modifiers.shift, modifiers.ctrl, modifiers.alt, key);
+    if (key == Key::F6) {
+        if (modifiers.shift)
+            ToggleBigMap();
+        else
+            CycleLayoutPosition();
+        changed = true;
+    }
+    RepaintIf(changed);
 }
 
-void CZRKAXMapEditorCtrl::OnChar(char16_t /*character*/) {
-    // Filled by the input routing (issue 13): typed entry and the split keys '[' and ']'.
+// Typed entry in the spreadsheet, then the split keys '[' and ']'.
+void CZRKAXMapEditorCtrl::OnChar(char16_t character) {
+    if (IsInputBlocked())
+        return;
+    bool changed = m_sheet->OnChar(character);
+    changed |= MoveSplitByKey(character);
+    RepaintIf(changed);
 }
 
-void CZRKAXMapEditorCtrl::OnMouse(platform::MouseEvent event, platform::Point /*at*/) {
+void CZRKAXMapEditorCtrl::OnMouse(platform::MouseEvent event, platform::Point at) {
+    using platform::MouseEvent;
     switch (event) {
-    case platform::MouseEvent::NonClientLeftDown:
+    case MouseEvent::NonClientLeftDown:
         // Cancelling an open in-place entry comes with cell editing (issue 14); the repaint is
         // due whenever there is a spreadsheet.
         Repaint();
+        return;
+    case MouseEvent::NonClientLeftUp:
+        // The button went up outside the client area: no drag selection outlives it.
+        m_sheet->EndDragSelection();
+        Repaint();
+        return;
+    default:
         break;
-    case platform::MouseEvent::NonClientLeftUp:
-        // Ends the spreadsheet's drag selection (issue 13).
+    }
+    if (IsInputBlocked())
+        return;
+    switch (event) {
+    case MouseEvent::LeftDown:
+        LeftButtonDown(at);
+        break;
+    case MouseEvent::LeftUp:
+        LeftButtonUp(at);
+        break;
+    case MouseEvent::Move:
+        MouseMove(at);
+        break;
+    case MouseEvent::RightDown:
+        RightButtonDown(at);
+        break;
+    case MouseEvent::RightUp:
+        RightButtonUp(at);
+        break;
+    case MouseEvent::LeftDoubleClick:
+        LeftDoubleClick(at);
         break;
     default:
-        // Client-area buttons and moves are routed by area (issue 13).
         break;
     }
 }
 
-void CZRKAXMapEditorCtrl::OnTimer(int32_t /*id*/) {
-    // Timer 1 drives the spreadsheet's drag selection and auto-scroll (issue 13).
+// Timer 1 is the spreadsheet's auto-scroll during a drag selection: each tick repeats the
+// drag step at the pointer's last position, and the sheet stops the timer when nothing
+// scrolls any more.
+void CZRKAXMapEditorCtrl::OnTimer(int32_t id) {
+    if (id == CZRKSpreadSheet::kAutoScrollTimerId)
+        RepaintIf(m_sheet->OnTimer());
 }
 
 // Posted by the spreadsheet's site tracking in mapping mode 4: reports the cells the site has

@@ -140,15 +140,16 @@ struct IZRKControlWindow : IUnknown {
     // rectangle and shows it; E_UNEXPECTED while a window exists.
     virtual HRESULT CreateControlWindow(void* parentWidget, int32_t x, int32_t y, int32_t width,
                                         int32_t height) = 0;
-    // The window's QWidget*, or null while there is none.
+    // The window's QWidget*, or null while there is none; E_POINTER for a null `widget`.
     virtual HRESULT GetControlWidget(void** widget) = 0;
     virtual HRESULT SetControlBounds(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
     // Runs the window's destroy handling (an open in-place entry is committed), then the window
     // goes; the control lives on.
     virtual HRESULT DestroyControlWindow() = 0;
     // Paints the whole control as its window would into host memory: 0xFFRRGGBB per pixel,
-    // rows strideBytes apart. E_POINTER for null pixels; E_INVALIDARG for a size below 1 or a
-    // stride below width * 4. Works with or without a window.
+    // rows strideBytes apart. E_POINTER for null pixels; E_INVALIDARG for a size below 1, a
+    // stride below width * 4, or pixels or a stride not aligned to whole 32-bit words. Works
+    // with or without a window.
     virtual HRESULT RenderToImage(uint32_t* pixels, int32_t width, int32_t height,
                                   int32_t strideBytes) = 0;
     // The modal About box.
@@ -156,5 +157,53 @@ struct IZRKControlWindow : IUnknown {
     // The modal property page.
     virtual HRESULT ShowProperties() = 0;
 };
+
+// --- The module: its classes and entry points --------------------------------------------------
+
+using platform::CLSID;
+
+// The type library ZRKAXMAPEDITORLib, version 2.0.
+// {DDAA38FD-AB16-42E4-8E0C-4439C410BB58}
+constexpr platform::GUID LIBID_ZRKAXMAPEDITORLib = {
+    0xDDAA38FD, 0xAB16, 0x42E4, {0x8E, 0x0C, 0x44, 0x39, 0xC4, 0x10, 0xBB, 0x58}};
+constexpr uint16_t kTypeLibMajorVersion = 2;
+constexpr uint16_t kTypeLibMinorVersion = 0;
+
+// The control, coclass ZRKAXMapEditor ("ZRKAXMapEditor Control"). Its objects answer
+// IZRKParameterExchange (also for IUnknown), IZRKDisplayIN1 and IZRKControlWindow.
+// {8C1EDCB9-B698-405E-AD4C-FC9A84BFEF04}
+constexpr CLSID CLSID_ZRKAXMapEditor = {
+    0x8C1EDCB9, 0xB698, 0x405E, {0xAD, 0x4C, 0xFC, 0x9A, 0x84, 0xBF, 0xEF, 0x04}};
+constexpr const char* kControlProgId = "ZRKAXMAPEDITOR.ZRKAXMapEditorCtrl.2";
+
+// The control's property page, CZRKAXMapEditorPropPage ("ZRKAXMapEditor Property Page"). Its
+// objects answer IUnknown only; IZRKControlWindow::ShowProperties shows the page.
+// {C790A586-2BEF-11D3-A61C-DC4E4C101342}
+constexpr CLSID CLSID_ZRKAXMapEditorPropPage = {
+    0xC790A586, 0x2BEF, 0x11D3, {0xA6, 0x1C, 0xDC, 0x4E, 0x4C, 0x10, 0x13, 0x42}};
+constexpr const char* kPropertyPageProgId = "ZRKAXMAPEDITOR.ZRKAXMapEditorPropPage.1";
+
+// The dispatch interface _DZRKAXMapEditor, whose one method is AboutBox (dispatch id -552),
+// and the empty event interface _DZRKAXMapEditorEvents. There is no IDispatch on Linux: the
+// control answers E_NOINTERFACE for both, and IZRKControlWindow::AboutBox stands in.
+// {2FC31239-029F-46C4-8F10-62CB1FE7381E}
+constexpr IID DIID__DZRKAXMapEditor = {
+    0x2FC31239, 0x029F, 0x46C4, {0x8F, 0x10, 0x62, 0xCB, 0x1F, 0xE7, 0x38, 0x1E}};
+// {4C93A2BD-97DA-464B-BDF1-33786155A9DF}
+constexpr IID DIID__DZRKAXMapEditorEvents = {
+    0x4C93A2BD, 0x97DA, 0x464B, {0xBD, 0xF1, 0x33, 0x78, 0x61, 0x55, 0xA9, 0xDF}};
+constexpr int32_t DISPID_ABOUTBOX = -552;
+
+// The module's four exports (C linkage), as a host finds them with dlsym:
+//   DllGetClassObject: the class factory (IClassFactory) of CLSID_ZRKAXMapEditor or
+//     CLSID_ZRKAXMapEditorPropPage; CLASS_E_CLASSNOTAVAILABLE for any other class.
+//   DllCanUnloadNow: S_OK when no object, class factory reference or server lock lives.
+//   DllRegisterServer, DllUnregisterServer: the file registry entries of the module, in
+//     $ZRK_REGISTRY_DIR, else ${XDG_DATA_HOME:-$HOME/.local/share}/zrk-com; S_OK,
+//     SELFREG_E_TYPELIB or SELFREG_E_CLASS.
+using DllGetClassObjectFunction = HRESULT (*)(const CLSID& clsid, const IID& iid, void** object);
+using DllCanUnloadNowFunction = HRESULT (*)();
+using DllRegisterServerFunction = HRESULT (*)();
+using DllUnregisterServerFunction = HRESULT (*)();
 
 } // namespace zrk

@@ -26,6 +26,13 @@ constexpr HRESULT CLASS_E_NOAGGREGATION = int32_t(0x80040110u);
 constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = int32_t(0x80040111u);
 constexpr HRESULT SELFREG_E_TYPELIB = int32_t(0x80040200u);
 constexpr HRESULT SELFREG_E_CLASS = int32_t(0x80040201u);
+// What a host's loader reports when a class cannot be reached (the host SDK's results).
+constexpr HRESULT REGDB_E_INVALIDVALUE = int32_t(0x80040153u); // a registry entry is malformed
+constexpr HRESULT REGDB_E_CLASSNOTREG = int32_t(0x80040154u);  // no registry entry for the class
+constexpr HRESULT CO_E_CLASSSTRING = int32_t(0x800401F3u);     // neither a CLSID nor a ProgID
+constexpr HRESULT CO_E_DLLNOTFOUND = int32_t(0x800401F8u);     // the module file is missing
+constexpr HRESULT CO_E_ERRORINDLL = int32_t(0x800401F9u);      // the module cannot be loaded
+constexpr HRESULT E_PROC_NOT_FOUND = int32_t(0x8007007Fu);     // an entry point is missing
 
 constexpr bool Succeeded(HRESULT hr) {
     return hr >= 0;

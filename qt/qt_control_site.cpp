@@ -7,6 +7,7 @@
 #include "qt/qt_font_cache.h"
 #include "qt/qt_message_box.h"
 #include "qt/qt_popup_menu.h"
+#include "qt/qt_progress.h"
 #include "qt/qt_scroll_bar.h"
 
 #include <QCursor>
@@ -45,8 +46,11 @@ template <typename Widget> void Retire(QPointer<Widget> widget, QWidget& focusHe
 
 QtControlSite::QtControlSite(QtControlWindow& window) : m_window(window) {}
 
+QtControlSite::~QtControlSite() = default;
+
 void QtControlSite::Shutdown() {
     m_shutDown = true;
+    m_progress.reset();
     for (auto& [id, timer] : m_timers)
         if (timer)
             timer->stop();
@@ -239,6 +243,23 @@ std::optional<std::u16string> QtControlSite::GetClipboardText() {
 
 bool QtControlSite::SetClipboardText(std::u16string_view text) {
     return WriteClipboardText(text);
+}
+
+void QtControlSite::BeginProgress(std::u16string_view caption, std::u16string_view text) {
+    m_progress.reset(); // calls never nest; a progress left open ends here
+    if (!m_shutDown)
+        m_progress = std::make_unique<QtProgress>(&m_window, caption, text);
+}
+
+// Once the window is going the work is abandoned; without a progress begun it goes on.
+bool QtControlSite::StepProgress(uint64_t done, uint64_t total) {
+    if (m_shutDown)
+        return false;
+    return m_progress ? m_progress->Step(done, total) : true;
+}
+
+void QtControlSite::EndProgress() {
+    m_progress.reset();
 }
 
 } // namespace platform

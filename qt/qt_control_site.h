@@ -7,6 +7,7 @@
 //  - popup menus, message boxes and dialogs run modally (qt_popup_menu.h, qt_message_box.h,
 //    qt_dialog.h), owned by the window;
 //  - the clipboard is the desktop's (qt_clipboard.h);
+//  - the progress of a long operation is a window-modal progress dialog (qt_progress.h);
 //  - the pointer is the desktop's pointer; the desktop is the screen the window is on.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 class QTimer;
 
@@ -23,11 +25,13 @@ namespace platform {
 
 class QtControlWindow;
 class QtEditBox;
+class QtProgress;
 class QtScrollBar;
 
 class QtControlSite final : public ControlSite {
 public:
     explicit QtControlSite(QtControlWindow& window);
+    ~QtControlSite() override;
 
     // The pictures of the dialogs' icon and bitmap items.
     void SetDialogPictures(const QtDialog::Pictures& pictures) { m_pictures = pictures; }
@@ -37,6 +41,8 @@ public:
     // The live widgets, for tests and the module (null when absent).
     QtEditBox* FindEditBox(int32_t id) const;
     QtScrollBar* FindScrollBar(ScrollBarKind kind) const;
+    // The progress between BeginProgress and EndProgress (null otherwise).
+    QtProgress* Progress() const { return m_progress.get(); }
 
     // ControlSite
     void Invalidate() override;
@@ -80,12 +86,17 @@ public:
     std::optional<std::u16string> GetClipboardText() override;
     bool SetClipboardText(std::u16string_view text) override;
 
+    void BeginProgress(std::u16string_view caption, std::u16string_view text) override;
+    bool StepProgress(uint64_t done, uint64_t total) override;
+    void EndProgress() override;
+
 private:
     QtControlWindow& m_window;
     std::map<int32_t, QPointer<QTimer>> m_timers;
     std::map<int32_t, QPointer<QtEditBox>> m_editBoxes;
     std::map<ScrollBarKind, QPointer<QtScrollBar>> m_scrollBars;
     QtDialog::Pictures m_pictures;
+    std::unique_ptr<QtProgress> m_progress;
     bool m_shutDown = false;
 };
 

@@ -4,12 +4,14 @@
 #include "qt/qt_convert.h"
 #include "qt/qt_font_cache.h"
 #include "qt/qt_message_box.h"
+#include "resources/resource_bitmap.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +75,30 @@ int32_t EntryIndex(QWidget* w, const QString& text) {
 
 bool IsCheckable(DialogItemKind kind) {
     return kind == DialogItemKind::CheckBox || kind == DialogItemKind::RadioButton;
+}
+
+// The control's bitmap that an item's text names, one pixel per bitmap pixel; null when the
+// text names none.
+QPixmap ResourcePicture(std::u16string_view itemText) {
+    const zrk::ResourceBitmap bitmap = zrk::LoadBitmap(itemText);
+    if (bitmap.Empty())
+        return {};
+    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
+    for (int32_t y = 0; y < bitmap.height; ++y)
+        for (int32_t x = 0; x < bitmap.width; ++x) {
+            const Colour c = bitmap.At(x, y);
+            image.setPixel(x, y, qRgb(c.Red(), c.Green(), c.Blue()));
+        }
+    return QPixmap::fromImage(image);
+}
+
+// A bitmap item shows the bitmap its text names, else the dialog's bitmap; an icon item the
+// dialog's icon, else the bitmap its text names.
+QPixmap ItemPicture(const DialogItem& item, const QtDialog::Pictures& pictures) {
+    if (item.kind == DialogItemKind::Icon)
+        return pictures.icon.isNull() ? ResourcePicture(item.text) : pictures.icon;
+    const QPixmap named = ResourcePicture(item.text);
+    return named.isNull() ? pictures.bitmap : named;
 }
 
 } // namespace
@@ -176,10 +202,11 @@ QWidget* QtDialog::CreateItem(const DialogItem& item, QSize base, const Pictures
     }
     case DialogItemKind::Icon:
     case DialogItemKind::Bitmap: {
-        // The picture sizes its item, as originally; without a picture the item stays empty.
-        const QPixmap& picture =
-            item.kind == DialogItemKind::Icon ? pictures.icon : pictures.bitmap;
+        // The picture sizes its item and sits at its top left, as originally; without a
+        // picture the item stays empty.
+        const QPixmap picture = ItemPicture(item, pictures);
         auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (!picture.isNull()) {
             label->setPixmap(picture);
             bounds.setSize(picture.deviceIndependentSize().toSize());

@@ -12,7 +12,9 @@
 // (beneath the items they frame), edit fields, read-only multi-line texts, push buttons (the
 // template's default button is the default), check boxes, radio buttons (a run of consecutive
 // ones is one group), drop-down lists (as high as one line; the template height is the list's),
-// list boxes, and the icon and bitmap pictures the dialog is given.
+// list boxes, and pictures: a bitmap item shows the control's bitmap that its text names by
+// decimal id (zrk::LoadBitmap), else the bitmap the dialog is given; an icon item the icon the
+// dialog is given, else the bitmap its text names.
 //
 // Keys: Enter presses the focused push button, else the default button, else sends OK (id 1)
 // to OnCommand; Escape and the close box send Cancel (id 2) to OnCommand. A click on any button

@@ -31,6 +31,26 @@ constexpr std::array<std::string_view, 32> kLogFileArt{
     "................................", "................................",
 };
 
+// The control's icon: a window with a graph above a spreadsheet, 32 × 32.
+constexpr std::array<std::string_view, 32> kControlIconArt{
+    "................................", "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    "..KBBBBBBBBBBBBBBBBBBBBBBBBBBK..", "..KSWWWWWWWWWWWWWWWWWWWWWWWWWK..",
+    "..KSWWWWWWWWWWWWWWWWWWWWWWWRWK..", "..KSWWWWWWWWWWWWWWWWWWWWRRRRWK..",
+    "..KSWWWWWWWWWWWWWWWWWRRRRRRWWK..", "..KSWWWWWWWWWWWWWWRRRRRRWWWWWK..",
+    "..KSWWWWWWWWWWWWRRRRRWWWWWWWWK..", "..KSWWWWWWWWWWRRRRWWWWWWWWWWWK..",
+    "..KSWWWWWWWWRRRRWWWWWWWWWWWWWK..", "..KSWWRRRRRRRRWWWWWWWWWWWWWWWK..",
+    "..KSRRRRRRRRSSSSSSSSSSSSSSSSSK..", "..KSSSSSSSSSSSSSSSSSSSSSSSSSSK..",
+    "..KSSSSSSSSSSSSSSSSSSSSSSSSSSK..", "..KSSSWWWWSWWWWSWWWWSWWWWSWWWK..",
+    "..KSSSWWWWSWWWWSWWWWSWWWWSWWWK..", "..KSSSSSSSSSSSSSSSSSSSSSSSSSSK..",
+    "..KSSSWWWWSBBBBSWWWWSWWWWSWWWK..", "..KSSSWWWWSBBBBSWWWWSWWWWSWWWK..",
+    "..KSSSSSSSSSSSSSSSSSSSSSSSSSSK..", "..KSSSWWWWSWWWWSWWWWSWWWWSWWWK..",
+    "..KSSSWWWWSWWWWSWWWWSWWWWSWWWK..", "..KSSSSSSSSSSSSSSSSSSSSSSSSSSK..",
+    "..KSSSWWWWSWWWWSWWWWSWWWWSWWWK..", "..KSSSWWWWSWWWWSWWWWSWWWWSWWWK..",
+    "..KSSSSSSSSSSSSSSSSSSSSSSSSSSK..", "..KSSSWWWWSWWWWSWWWWSWWWWSWWWK..",
+    "..KSSSWWWWSWWWWSWWWWSWWWWSWWWK..", "..KKKKKKKKKKKKKKKKKKKKKKKKKKKK..",
+    "................................", "................................",
+};
+
 Colour ArtColour(char c) {
     switch (c) {
     case 'K':
@@ -39,6 +59,10 @@ Colour ArtColour(char c) {
         return Colour::Rgb(255, 255, 255);
     case 'G':
         return Colour::Rgb(128, 128, 128);
+    case 'S':
+        return Colour::Rgb(192, 192, 192);
+    case 'B':
+        return Colour::Rgb(0, 0, 128);
     case 'R':
         return Colour::Rgb(255, 0, 0);
     default:
@@ -62,6 +86,10 @@ ResourceBitmap LoadBitmap(int32_t id) {
     if (id == kLogFileBitmapId)
         return FromArt(id, kLogFileArt);
     return {};
+}
+
+ResourceBitmap LoadControlIcon() {
+    return FromArt(kControlIconId, kControlIconArt);
 }
 
 ResourceBitmap LoadBitmap(std::u16string_view itemText) {

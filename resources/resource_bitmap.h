@@ -25,6 +25,11 @@ struct ResourceBitmap {
     platform::Colour At(int32_t x, int32_t y) const { return pixels[size_t(y * width + x)]; }
 };
 
+// The control's icon (icon resource 1), 32 × 32; the About box shows it. Pixels outside the
+// picture are the dialog face colour.
+constexpr int32_t kControlIconId = 1;
+ResourceBitmap LoadControlIcon();
+
 // The bitmap of that id; an empty one for an id the control does not have.
 ResourceBitmap LoadBitmap(int32_t id);
 // The bitmap a Bitmap dialog item names (its text); empty when the text names none.

@@ -122,17 +122,21 @@ bool CZRKSpreadSheet::LoadLogFile(std::u16string_view path) {
     CZRKLogReader reader(m_hitList);
     LogReadResult read = LogReadResult::CannotOpen;
     if (site) {
+        // A progress step runs the event loop, in which the host may destroy the window: its
+        // site is then detached, and the read is abandoned without touching the old one.
+        auto siteStillThere = [this, site] { return m_owner.Site() == site; };
         site->BeginProgress(u"Import Log File", path);
-        read = reader.Read(path, [site](uint64_t done, uint64_t total) {
-            return site->StepProgress(done, total);
+        read = reader.Read(path, [&](uint64_t done, uint64_t total) {
+            return siteStillThere() && site->StepProgress(done, total);
         });
-        site->EndProgress();
+        if (siteStillThere())
+            site->EndProgress();
     } else {
         read = reader.Read(path);
     }
     m_loadingLog = false;
     if (read == LogReadResult::Version4)
-        ShowLogFileDialog(site, CLogFileDialog::Kind::Version4LogFile);
+        ShowLogFileDialog(m_owner.Site(), CLogFileDialog::Kind::Version4LogFile);
     // The map is looked at again: the event loop may have run while the file was read.
     if (read != LogReadResult::ReadComplete || !m_map)
         return false;

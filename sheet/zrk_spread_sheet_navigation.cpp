@@ -118,12 +118,13 @@ bool CZRKSpreadSheet::OnKeyDown(bool shift, bool ctrl, bool alt, int32_t key) {
 }
 
 bool CZRKSpreadSheet::KeyDownStep(bool shift, bool ctrl, bool /*alt*/, int32_t key) {
-    // The two view toggles act while mapping too.
-    if (key == Key::F2 && !shift) {
+    // The two view toggles, like every navigation key, rest while mapping (their menu
+    // commands keep their own availability).
+    if (key == Key::F2 && !shift && !IsMapping()) {
         ToggleRowColumnView();
         return false;
     }
-    if (key == Key::F7 && shift) {
+    if (key == Key::F7 && shift && !IsMapping()) {
         CycleSheetFormat();
         return false;
     }

@@ -268,5 +268,31 @@ TEST(Binding, IncompleteBindingLeavesTheLimitsPending) {
     EXPECT_EQ(host.control->GraphLimitsPending(), 0);
 }
 
+// The host shrinks the map between paints: the next binding brings the cursor and the
+// selection back inside, before any paint or input uses them.
+TEST(Binding, KeepsTheCursorInsideAMapTheHostShrank) {
+    ControlHost host;
+    HostMap& map = host.DescribeMap(10, 8);
+    host.Paint({0, 0, 800, 600});
+    ViewState& v = host.View();
+    v.cursorX = v.cursor2X = 9;
+    v.cursorY = v.cursor2Y = 7;
+    v.selX1 = 6;
+    v.selY1 = 5;
+    v.selX2 = 9;
+    v.selY2 = 7;
+    map.axisPoints[1] = 4;
+    map.axisPoints[0] = 3;
+    host.control->BindParameters();
+    EXPECT_EQ(v.cursorX, 3u);
+    EXPECT_EQ(v.cursorY, 2u);
+    EXPECT_EQ(v.cursor2X, 3u);
+    EXPECT_EQ(v.cursor2Y, 2u);
+    EXPECT_EQ(v.selX1, 3u);
+    EXPECT_EQ(v.selY1, 2u);
+    EXPECT_EQ(v.selX2, 3u);
+    EXPECT_EQ(v.selY2, 2u);
+}
+
 } // namespace
 } // namespace zrk::test

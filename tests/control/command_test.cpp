@@ -3,6 +3,7 @@
 #include "mapping_host.h"
 
 #include "control/quick_help_dialog.h"
+#include "resources/command_ids.h"
 #include "resources/log_file_dialogs.h"
 #include "resources/quick_help_dialog_template.h"
 
@@ -71,6 +72,17 @@ TEST(Commands, QuickHelpShowsTheHelpWithTheKeyMap) {
 
     host.control->AttachSite(nullptr); // no window to show it on: still answered
     EXPECT_EQ(host.Command(u"quickhelp"), 1);
+}
+
+TEST(Commands, OptionsShowsTheContextMenuAndRunsTheChosenCommand) {
+    MappingHost host(8, 6);
+    host.site.QueueMenuChoice(CommandId::CycleSheetGraphPosition);
+    EXPECT_EQ(host.Command(u"options", u"ignored"), 1);
+    ASSERT_EQ(host.site.Menus().size(), 1u);
+    EXPECT_EQ(host.site.Menus().front().screen, host.site.ClientToScreen({127, 0}));
+    EXPECT_EQ(host.View().layoutPosition, 1);
+    EXPECT_EQ(host.Command(u"options"), 1); // dismissed
+    EXPECT_EQ(host.View().layoutPosition, 1);
 }
 
 struct StartCase {

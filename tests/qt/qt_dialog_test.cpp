@@ -1,10 +1,13 @@
 // Modal dialogs built from templates: layout in dialog units, items, keys, every DialogContext
 // operation, and scripted interactions answered from a timer inside the modal loop.
+#include "image_probe.h"
 #include "modal_script.h"
 #include "window_fixture.h"
 
 #include "platform/codes.h"
 #include "qt/qt_dialog.h"
+#include "resources/log_file_dialogs.h"
+#include "resources/resource_bitmap.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +21,8 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::test {
@@ -405,14 +410,20 @@ TEST_F(WindowFixture, ADialogEndedDuringInitIsNeverShown) {
     EXPECT_EQ(ModalScript::Top(), nullptr);
 }
 
-TEST_F(WindowFixture, PicturesSizeTheirItems) {
+// A dialog with an icon item (10) and a bitmap item (11) of those texts, and OK.
+DialogTemplate PicturesTemplate(std::u16string iconText, std::u16string bitmapText) {
     DialogTemplate t;
-    t.caption = u"Bad Log File";
+    t.caption = u"Pictures";
     t.size = {120, 60};
     t.items = {
-        DialogItem::Make(10, DialogItemKind::Icon, u"", 5, 5, 20, 20),
-        DialogItem::Make(11, DialogItemKind::Bitmap, u"", 40, 5, 20, 20),
+        DialogItem::Make(10, DialogItemKind::Icon, std::move(iconText), 5, 5, 20, 20),
+        DialogItem::Make(11, DialogItemKind::Bitmap, std::move(bitmapText), 40, 5, 20, 20),
         DialogItem::Make(DialogResult::Ok, DialogItemKind::DefaultButton, u"OK", 35, 40, 50, 14)};
+    return t;
+}
+
+TEST_F(WindowFixture, PicturesSizeTheirItems) {
+    const DialogTemplate t = PicturesTemplate(u"", u"");
     QPixmap icon(32, 32);
     icon.fill(Qt::red);
     site().SetDialogPictures({icon, QPixmap()});
@@ -428,6 +439,64 @@ TEST_F(WindowFixture, PicturesSizeTheirItems) {
     EXPECT_FALSE(script.TimedOut());
     EXPECT_EQ(iconSize, QSize(32, 32));
     EXPECT_EQ(emptySize, QSize(30, 30)) << "without a picture the item keeps its rectangle";
+}
+
+// Every place where `bitmap` appears in `image` pixel for pixel, as top-left corners.
+std::vector<std::pair<int, int>> FindBitmap(const QImage& image,
+                                            const zrk::ResourceBitmap& bitmap) {
+    std::vector<std::pair<int, int>> found;
+    auto matchesAt = [&](int left, int top) {
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                if (At(image, left + x, top + y) != bitmap.At(x, y))
+                    return false;
+        return true;
+    };
+    for (int top = 0; top + bitmap.height <= image.height(); ++top)
+        for (int left = 0; left + bitmap.width <= image.width(); ++left)
+            if (matchesAt(left, top))
+                found.emplace_back(left, top);
+    return found;
+}
+
+// The log file dialogs show their bitmap (named by id in the item text) at the item's top left,
+// one pixel per bitmap pixel: 7 dialog units at 6 × 12 base units are 11 pixels each way. A
+// named bitmap wins over the bitmap the dialog is given; an icon item without an icon shows the
+// bitmap its text names; a bitmap item whose text names no bitmap shows the given one.
+TEST_F(WindowFixture, PictureItemsShowTheBitmapTheirTextNames) {
+    struct Case {
+        const char* name;
+        DialogTemplate dialog;
+        std::vector<std::pair<int, int>> at; // x, y
+        QSize unnamed; // of item 11, the bitmap item whose text names no bitmap
+    };
+    const Case cases[] = {
+        {"Bad Log File", zrk::LoadBadLogFileDialog(), {{11, 11}}, QSize()},
+        {"Torvane 4 Log File", zrk::LoadVersion4LogFileDialog(), {{11, 11}}, QSize()},
+        {"icon without an icon", PicturesTemplate(u"142", u"999"), {{8, 8}}, QSize(8, 8)},
+    };
+    QPixmap given(8, 8);
+    given.fill(Qt::blue);
+    site().SetDialogPictures({QPixmap(), given});
+    const zrk::ResourceBitmap bitmap = zrk::LoadBitmap(zrk::kLogFileBitmapId);
+    ASSERT_EQ(bitmap.width, 32);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHandler handler;
+        std::vector<std::pair<int, int>> found;
+        QSize unnamedSize;
+        ModalScript script({OnDialog([&](QtDialog& d) {
+            found = FindBitmap(d.grab().toImage(), bitmap);
+            if (d.Item(11))
+                unnamedSize = d.Item(11)->size();
+            QTest::keyClick(&d, Qt::Key_Return);
+        })});
+        EXPECT_EQ(site().RunModalDialog(c.dialog, handler), DialogResult::Ok);
+        EXPECT_FALSE(script.TimedOut());
+        EXPECT_EQ(found, c.at);
+        EXPECT_EQ(unnamedSize, c.unnamed) << "the given bitmap";
+    }
 }
 
 } // namespace

@@ -358,6 +358,31 @@ TEST_F(LogImport, NoImportRunsInsideAnotherOne) {
     EXPECT_EQ(events.dataChanged.size(), 1u);
 }
 
+// The host may destroy the control's window from an event handled during a progress step; the
+// window's site is detached then, and the import must neither touch it again nor write.
+TEST_F(LogImport, AWindowDestroyedDuringTheReadAbandonsTheImport) {
+    struct VanishingSite : platform::ScriptedControlSite {
+        bool StepProgress(uint64_t done, uint64_t total) override {
+            if (owner)
+                owner->site = nullptr; // what the control's destroy does to its owner's site
+            return ScriptedControlSite::StepProgress(done, total);
+        }
+        FakeSheetOwner* owner = nullptr;
+    } site;
+    std::string text = kHeader;
+    while (text.size() < 2 * CZRKFileTokeniser::kReadBlockSize)
+        text += Record("r", 35, 20, 25);
+    site.owner = &f.owner;
+    f.owner.site = &site;
+    const auto before = Snapshot();
+    EXPECT_FALSE(f.sheet.ImportLogFile(Write("vanish.log", text)));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(f.sheet.HitList().Count(), 0u);
+    ASSERT_EQ(site.Progresses().size(), 1u);
+    EXPECT_EQ(site.Progresses().front().steps.size(), 1u) << "no step after the window went";
+    EXPECT_FALSE(site.Progresses().front().ended) << "the gone window's progress is left alone";
+}
+
 TEST_F(LogImport, WithoutAWindowImportsWithoutProgressOrDialogs) {
     f.owner.site = nullptr;
     EXPECT_FALSE(f.sheet.ImportLogFile(u"/no/such/file.log"));

@@ -363,7 +363,7 @@ TEST(SheetViewToggles, FormatsOutsideTheCycleStartAgain) {
 
 // --- Mapping ------------------------------------------------------------------------------
 
-TEST_F(SheetInput, WhileMappingOnlyTheViewTogglesAct) {
+TEST_F(SheetInput, WhileMappingOnlyTheMenusViewTogglesAct) {
     struct Case {
         const char* name;
         std::function<bool(CZRKSpreadSheet&)> act;
@@ -380,8 +380,9 @@ TEST_F(SheetInput, WhileMappingOnlyTheViewTogglesAct) {
         {"menu Goto Last Cell", MenuAct(C::GotoLastCell), false},
         {"menu sheet format", MenuAct(C::CycleSpreadsheetFormat), false},
         {"GotoLineEnd", [](CZRKSpreadSheet& s) { return s.GotoLineEnd(true); }, false},
-        {"F2", KeyAct(Key::F2, false), true},
-        {"Shift+F7", KeyAct(Key::F7, true), true},
+        // The keys rest while mapping; the menu's view toggles keep acting.
+        {"F2", KeyAct(Key::F2, false), false},
+        {"Shift+F7", KeyAct(Key::F7, true), false},
         {"menu row/column", MenuAct(C::ToggleRowColumnView), true},
         {"menu BigMap", MenuAct(C::BigMapMode), true},
     };

@@ -1,5 +1,5 @@
 // RecordingDisplayEvents: a host's IZRKDisplayOUT1 for tests, recording the events that carry
-// map changes with their arguments, and counting the others.
+// map changes and the keys passed on with their arguments, and counting the others.
 #pragma once
 
 #include "control/zrk_interfaces.h"
@@ -23,6 +23,12 @@ struct RecordingDisplayEvents : IZRKDisplayOUT1 {
         float scaling;
         bool operator==(const FormatAltered&) const = default;
     };
+    // A key passed on: FireUnusedKeyDown (down) or FireUnusedKeyUp.
+    struct UnusedKey {
+        bool down;
+        int32_t shift, ctrl, alt, value;
+        bool operator==(const UnusedKey&) const = default;
+    };
 
     HRESULT QueryInterface(platform::REFIID, void**) override { return 0; }
     platform::ULONG AddRef() override { return 1; }
@@ -32,8 +38,14 @@ struct RecordingDisplayEvents : IZRKDisplayOUT1 {
     HRESULT FireUnusedRightButtonDown(int32_t, int32_t, int32_t) override { return Unused(); }
     HRESULT FireUnusedRightButtonUp(int32_t, int32_t, int32_t) override { return Unused(); }
     HRESULT FireUnusedChar(int32_t, int32_t, int32_t, int32_t) override { return Unused(); }
-    HRESULT FireUnusedKeyDown(int32_t, int32_t, int32_t, int32_t) override { return Unused(); }
-    HRESULT FireUnusedKeyUp(int32_t, int32_t, int32_t, int32_t) override { return Unused(); }
+    HRESULT FireUnusedKeyDown(int32_t shift, int32_t ctrl, int32_t alt, int32_t value) override {
+        unusedKeys.push_back({true, shift, ctrl, alt, value});
+        return Unused();
+    }
+    HRESULT FireUnusedKeyUp(int32_t shift, int32_t ctrl, int32_t alt, int32_t value) override {
+        unusedKeys.push_back({false, shift, ctrl, alt, value});
+        return Unused();
+    }
     HRESULT FireDataChanged(int32_t changed) override {
         dataChanged.push_back(changed);
         return 0;
@@ -63,6 +75,7 @@ struct RecordingDisplayEvents : IZRKDisplayOUT1 {
     std::vector<CellAltered> cellsAltered;
     std::vector<IndexAltered> indexesAltered;
     std::vector<FormatAltered> formatsAltered;
+    std::vector<UnusedKey> unusedKeys;
     int unused = 0; // the FireUnused... events: mouse, characters and keys passed on
 
 private:
