@@ -1,6 +1,7 @@
 // The window's messages: paint, keys, characters, the mouse, timer 1, scroll notifications,
 // activation, the non-client button messages and destroy. The routing steps the key and mouse
-// handlers use are in _input.cpp. The private message is filled by the mapping work.
+// handlers use are in _input.cpp. The private message commits the visited cells of mapping
+// mode 4.
 #include "zrk_axmapeditor_ctrl.h"
 
 namespace zrk {
@@ -116,8 +117,12 @@ void CZRKAXMapEditorCtrl::OnTimer(int32_t id) {
         RepaintIf(m_sheet->OnTimer());
 }
 
+// Posted by the spreadsheet's site tracking in mapping mode 4: reports the cells the site has
+// left, now that the host's call that moved it has returned. A commit marks its cells, so the
+// control repaints then; a request that found nothing to commit changes nothing.
 void CZRKAXMapEditorCtrl::OnPrivateMessage() {
-    // Commits the visited cell of mapping mode 4 (issue 17).
+    if (m_sheet->CommitVisitedCell())
+        Repaint();
 }
 
 void CZRKAXMapEditorCtrl::OnScroll(platform::ScrollBarKind kind, int32_t code, int32_t position) {
