@@ -92,9 +92,9 @@ HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::SetOutInterface(IZRKDisplayOUT1*
 }
 
 HRESULT CZRKAXMapEditorCtrl::XDisplayInHandler::Redisplay(int32_t always) {
-    // Redisplay(0) has the spreadsheet follow the host's operating point while mapping
-    // (TrackSite, issue 17); outside mapping it repaints nothing.
-    if (always)
+    // Redisplay(0) has the spreadsheet follow the host's operating point while mapping, and
+    // repaints then; outside mapping it repaints nothing.
+    if (always || Control().Sheet().TrackSite())
         Control().Repaint();
     return S_OK;
 }

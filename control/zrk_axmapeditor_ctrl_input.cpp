@@ -93,13 +93,14 @@ void CZRKAXMapEditorCtrl::RepaintIf(bool changed) {
 // A press on the splitter bar starts dragging it; in the spreadsheet it moves the cursor and
 // may start a drag selection; in the graph it chooses the current cell and may start a drag.
 void CZRKAXMapEditorCtrl::LeftButtonDown(Point at) {
-    // An open in-place entry is committed here (Enter to the sheet's edit handling), wired with
-    // the edit-box keys; that commit is why a press repaints wherever it lands.
+    // A press anywhere commits an open in-place entry first. A commit that changed cells keeps
+    // its repaint whatever the press does next.
+    const bool committed = m_sheet->EditBoxEnterOrEscape(Key::Return);
     bool repaint = true;
     if (m_splitterBar.Contains(at))
         m_view.splitterDragging = 1;
     if (m_sheetArea.Contains(at))
-        repaint = m_sheet->OnLButtonDown(at);
+        repaint = m_sheet->OnLButtonDown(at) || committed;
     if (m_graphArea.Contains(at))
         repaint |= m_graph->OnLButtonDown(at);
     RepaintIf(repaint);

@@ -1,7 +1,7 @@
 // The window's messages: paint, keys, characters, the mouse, timer 1, scroll notifications,
 // activation, the non-client button messages and destroy. The routing steps the key and mouse
-// handlers use are in _input.cpp. The edit-box keys, the private message and the destroy
-// commit are filled by later work; each empty handler names the issue that fills it.
+// handlers use are in _input.cpp. The private message commits the visited cells of mapping
+// mode 4.
 #include "zrk_axmapeditor_ctrl.h"
 
 namespace zrk {
@@ -71,8 +71,8 @@ void CZRKAXMapEditorCtrl::OnMouse(platform::MouseEvent event, platform::Point at
     using platform::MouseEvent;
     switch (event) {
     case MouseEvent::NonClientLeftDown:
-        // Cancelling an open in-place entry comes with cell editing (issue 14); the repaint is
-        // due whenever there is a spreadsheet.
+        // A press on the frame cancels an open in-place entry.
+        m_sheet->EditBoxEnterOrEscape(Key::Escape);
         Repaint();
         return;
     case MouseEvent::NonClientLeftUp:
@@ -117,8 +117,12 @@ void CZRKAXMapEditorCtrl::OnTimer(int32_t id) {
         RepaintIf(m_sheet->OnTimer());
 }
 
+// Posted by the spreadsheet's site tracking in mapping mode 4: reports the cells the site has
+// left, now that the host's call that moved it has returned. A commit marks its cells, so the
+// control repaints then; a request that found nothing to commit changes nothing.
 void CZRKAXMapEditorCtrl::OnPrivateMessage() {
-    // Commits the visited cell of mapping mode 4 (issue 17).
+    if (m_sheet->CommitVisitedCell())
+        Repaint();
 }
 
 void CZRKAXMapEditorCtrl::OnScroll(platform::ScrollBarKind kind, int32_t code, int32_t position) {
@@ -129,8 +133,20 @@ void CZRKAXMapEditorCtrl::OnScroll(platform::ScrollBarKind kind, int32_t code, i
         Repaint();
 }
 
-void CZRKAXMapEditorCtrl::OnEditBoxKey(int32_t /*editId*/, int32_t /*key*/) {
-    // Enter, Escape, paging and arrows of the in-place entry (issue 14).
+// The keys an in-place edit box hands back (and its loss of focus, as Enter). Enter and
+// Escape commit or cancel; the page keys step an axis box's break-point; an arrow commits and
+// then moves the cursor as it would outside the box. Each of them repaints.
+void CZRKAXMapEditorCtrl::OnEditBoxKey(int32_t /*editId*/, int32_t key) {
+    const Modifiers modifiers = ReadModifiers();
+    if (key == Key::Return || key == Key::Escape)
+        m_sheet->EditBoxEnterOrEscape(key);
+    else if (key == Key::Prior || key == Key::Next)
+        m_sheet->EditBoxPageKey(key, modifiers.shift, modifiers.ctrl);
+    else if (Key::IsArrow(key)) {
+        m_sheet->EditBoxEnterOrEscape(Key::Return);
+        m_sheet->OnKeyDown(modifiers.shift, modifiers.ctrl, modifiers.alt, key);
+    }
+    Repaint();
 }
 
 void CZRKAXMapEditorCtrl::OnActivate() {
@@ -139,9 +155,11 @@ void CZRKAXMapEditorCtrl::OnActivate() {
 }
 
 void CZRKAXMapEditorCtrl::OnDestroy() {
-    // Committing an open in-place entry comes with cell editing (issue 14). After this message
-    // the window and its services are gone, whoever destroyed it (the module, or a host that
-    // deleted the parent widget): the control lets go of the site at once.
+    // What the user typed is kept: an open in-place entry is committed (any key but Escape
+    // commits) while its box still exists. After this message the window and its services are
+    // gone, whoever destroyed it (the module, or a host that deleted the parent widget): the
+    // control lets go of the site at once.
+    m_sheet->EditBoxEnterOrEscape(0);
     AttachSite(nullptr);
 }
 

@@ -11,12 +11,12 @@
 // The class is split into source files by area: zrk_spread_sheet.cpp (construction,
 // binding, grid queries), _layout (metrics, rectangles, visible counts, the paint sequence),
 // _paint_corner, _paint_headers, _header_text, _paint_cells, _live_point, _mapping_bar,
-// _scroll, _hit_test, _undo and _log_import; selection and navigation are in _navigation (keys,
-// cursor, selection), _mouse (clicks, drag selection, auto-scroll, context menus) and _commands
-// (menu commands and their availability). Cell editing and the axis lines are in _edit_box
-// (the two in-place edit boxes), _cell_change (the guarded change of the selection), _typing,
-// _nudge, _interpolate, _tags, _clipboard, _axis_edit, _axis_lines and _editing_input (the
-// editing keys, commands and popup commands).
+// _scroll, _hit_test, _undo, _log_import and _mapping (site tracking, mapping hits); selection
+// and navigation are in _navigation (keys, cursor, selection), _mouse (clicks, drag selection,
+// auto-scroll, context menus) and _commands (menu commands and their availability). Cell
+// editing and the axis lines are in _edit_box (the two in-place edit boxes), _cell_change (the
+// guarded change of the selection), _typing, _nudge, _interpolate, _tags, _clipboard,
+// _axis_edit, _axis_lines and _editing_input (the editing keys, commands and popup commands).
 #pragma once
 
 #include "sheet_colours.h"
@@ -576,6 +576,34 @@ private:
     CZRKLogHitList m_hitList;
     std::u16string m_lastLogPath;
     bool m_loadingLog = false; // a progress step may run the event loop: no import inside one
+
+    // --- Mapping modes (zrk_spread_sheet_mapping.cpp) -----------------------------------------
+public:
+    // Follows the host's operating point while mapping: the cursor, the second cursor and the
+    // selection go to the cell nearest the live point, which is scrolled into view; the host
+    // hears FireCellAltered (-1, 0, cell) when the cell changed, and in mode 4 the control window
+    // is asked (its private message) to commit visited cells once the host's call has returned.
+    // False, and nothing moves, while not mapping.
+    bool TrackSite();
+    // A mapping hit on the cursor cell in modes 2, 3 and 4 (nothing in other modes): flag 0x08
+    // (modes 2, 3) or 0x20 (mode 4); in modes 3 and 4 the live value's raw bits are copied into
+    // the cell; mode 3 raises FireDataChanged (1), mode 4 leaves the cell pending.
+    void MappingHit();
+    // Mode 4: reports every pending cell the cursor has left (FireCellAltered (0, 0, cell), then
+    // flag 0x08), oldest first; the cell under the cursor stays pending. Nothing without the
+    // host's events interface. True when a cell was committed.
+    bool CommitVisitedCell();
+    // The mode-4 cells hit and not yet reported, oldest first.
+    const std::vector<CellIndex>& PendingVisitedCells() const { return m_pendingVisited; }
+
+private:
+    // Several cells may be pending: a host that moves the site and records the next hit in
+    // one call sequence does so before the commit request it caused is delivered, and the
+    // cell the site left must still be reported. Each cell is held once.
+    std::vector<CellIndex> m_pendingVisited;
+    void AddPendingVisited(CellIndex cell);
+    bool CellExists(CellIndex cell) const;
+    // --- End of mapping modes ----------------------------------------------------------------
 };
 
 // --- Selection and navigation -------------------------------------------------------------

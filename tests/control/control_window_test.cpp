@@ -1,9 +1,8 @@
 // The control in its real Qt window, driven by real key and mouse events: Shift+arrows select,
 // and a mouse drag across the right edge keeps scrolling on the window's timer until the
 // button is released. The view state and the scroll position are what a user would expect.
+#include "control_window_support.h"
 #include "input_host.h"
-
-#include "qt/qt_control_window.h"
 
 #include <QTest>
 
@@ -19,33 +18,16 @@ class ControlWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         host.DescribeMap(60, 12);
-        window = std::make_unique<platform::QtControlWindow>(nullptr, *host.control.Get());
-        host.control->AttachSite(&window->Site());
-        window->resize(640, 480);
-        window->show();
-        window->activateWindow();
-        window->setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !host.control->SheetArea().IsEmpty(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(ShowInWindow(host, {640, 480}, window));
     }
-    void TearDown() override {
-        window.reset();
-        host.control->AttachSite(&host.site);
-    }
+    void TearDown() override { CloseWindow(host, window); }
 
     const SheetScroll& Scroll() { return host.control->Sheet().Scroll(); }
 
-    // An arrow pressed and released while Shift stays held (QTest's key clicks with a modifier
-    // press and release the modifier around each key).
-    void ArrowWithShiftHeld(Qt::Key key) {
-        QTest::simulateEvent(window.get(), true, key, Qt::ShiftModifier, QString(), false);
-        QTest::simulateEvent(window.get(), false, key, Qt::ShiftModifier, QString(), false);
-    }
+    void ArrowWithShiftHeld(Qt::Key key) { zrk::test::ArrowWithShiftHeld(window.get(), key); }
 
     QPoint CellPoint(uint32_t x, uint32_t y) {
-        const platform::Point p = CellMiddle(host.control->Sheet(), x, y);
-        return {p.x, p.y};
+        return ToQPoint(CellMiddle(host.control->Sheet(), x, y));
     }
 
     ControlHost host;

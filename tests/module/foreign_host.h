@@ -106,6 +106,10 @@ public:
     }
 
     uint16_t* Cells() { return m_cells.data(); }
+    // The host's cell and flag words as they are now (two bytes a cell, most significant
+    // first).
+    const std::vector<uint16_t>& CellWords() const { return m_cells; }
+    const std::vector<uint16_t>& FlagWords() const { return m_flags; }
 
 private:
     static constexpr const char16_t* kAxisTitles[2] = {u"Load", u"Speed"};

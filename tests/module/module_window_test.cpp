@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -335,6 +337,123 @@ TEST(ModuleWindow, DestroyWaitsForAModalWindowItOwns) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(widget);
     EXPECT_EQ(control.Widget(), nullptr);
+}
+
+// What the user was typing when the host destroys the window is kept: the open entry is
+// committed into the host's memory before the window goes.
+TEST(ModuleWindow, DestroyCommitsTheOpenEntry) {
+    HostedControl control;
+    ASSERT_EQ(control.window->CreateControlWindow(nullptr, 0, 0, 640, 400), platform::S_OK);
+    QPointer<QWidget> widget = control.Widget();
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget.data()));
+    const std::vector<uint16_t> before = control.map.CellWords();
+    // A digit opens the entry over the cursor cell (0, 0); the rest goes into the entry.
+    QTest::keyClick(widget.data(), Qt::Key_7);
+    QWidget* entry = QApplication::focusWidget();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry, widget.data());
+    QTest::keyClicks(entry, QStringLiteral("5.5"));
+    EXPECT_EQ(control.map.CellWords(), before);
+
+    EXPECT_EQ(control.window->DestroyControlWindow(), platform::S_OK);
+    EXPECT_FALSE(widget);
+    // 75.5 Nm in tenths: 755, most significant byte first, in cell 0 only.
+    std::vector<uint16_t> expected = before;
+    auto* bytes = reinterpret_cast<uint8_t*>(&expected[0]);
+    bytes[0] = 0x02;
+    bytes[1] = 0xF3;
+    EXPECT_EQ(control.map.CellWords(), expected);
+    EXPECT_EQ(control.map.FlagWords(), std::vector<uint16_t>(before.size(), 0));
+}
+
+// The host destroys the control's window from a timer while the control's own modal call runs:
+// the cell menu that a right click in the sheet shows through the real Qt popup. The window
+// stays while the menu is open and while the chosen command runs, then goes from the event
+// loop; the control lives on without it. With the host's last reference let go in the menu as
+// well, the control goes after the command has run.
+TEST(ModuleWindow, DestroyFromTheHostWhileTheCellMenuIsOpenWaitsForTheMenu) {
+    const struct {
+        const char* name;
+        bool chooseTag;
+        bool releaseControl;
+    } cases[] = {
+        {"menu dismissed", false, false},
+        {"Tag chosen", true, false},
+        {"Tag chosen, control released", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto control = std::make_unique<HostedControl>();
+        QWidget host;
+        host.resize(640, 400);
+        ASSERT_EQ(control->window->CreateControlWindow(&host, 0, 0, 640, 400), platform::S_OK);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        QPointer<QWidget> widget = control->Widget();
+        QApplication::processEvents(); // painted: the sheet is laid out below the graph
+        const std::vector<uint16_t> cellsBefore = control->map.CellWords();
+        const std::vector<uint16_t> flagsBefore = control->map.FlagWords();
+
+        zrk::IZRKControlWindow* window = control->window.Get();
+        QStringList items;
+        HRESULT destroyed = platform::E_FAIL;
+        bool stayedWhileOpen = false;
+        ModalScript script({[&](QWidget* top) {
+            QPointer<QMenu> menu = qobject_cast<QMenu*>(top);
+            if (menu.isNull())
+                return false;
+            for (const QAction* action : menu->actions())
+                items << action->text();
+            destroyed = window->DestroyControlWindow();
+            if (c.releaseControl) {
+                control->exchange.Reset();
+                control->window.Reset();
+            }
+            QApplication::processEvents(); // the deferred destroy's checks run meanwhile
+            stayedWhileOpen = !widget.isNull();
+            if (menu)
+                QTest::keyClick(menu, c.chooseTag ? Qt::Key_T : Qt::Key_Escape);
+            return true;
+        }});
+        // Two rows above the bottom edge, halfway across: a cell of the sheet. The press returns
+        // once the menu has closed.
+        QTest::mousePress(widget.data(), Qt::RightButton, {}, QPoint(320, 360));
+        EXPECT_FALSE(script.TimedOut());
+        ASSERT_EQ(script.StepsDone(), 1u);
+        EXPECT_EQ(items.value(0), QStringLiteral("&Tag\tF9")) << items.join('|').toStdString();
+        EXPECT_EQ(destroyed, platform::S_OK);
+        EXPECT_TRUE(stayedWhileOpen);
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget.isNull(); }, 5000))
+            << "the window outlived the menu";
+        QTest::mouseRelease(&host, Qt::RightButton); // the button state QTest keeps
+        SettleEvents();
+        EXPECT_TRUE(host.findChildren<QWidget*>().isEmpty());
+
+        // The chosen command ran on the host's memory: one flag word tagged (0x0001, most
+        // significant byte first), every cell as it was.
+        EXPECT_EQ(control->map.CellWords(), cellsBefore);
+        int tagged = 0, otherwise = 0;
+        for (size_t i = 0; i < flagsBefore.size(); ++i) {
+            const uint16_t now = control->map.FlagWords()[i];
+            if (now == flagsBefore[i])
+                continue;
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&now);
+            (bytes[0] == 0x00 && bytes[1] == 0x01 ? tagged : otherwise) += 1;
+        }
+        EXPECT_EQ(tagged, c.chooseTag ? 1 : 0);
+        EXPECT_EQ(otherwise, 0);
+
+        if (c.releaseControl) {
+            EXPECT_EQ(Module().canUnloadNow(), platform::S_OK) << "the control never went";
+            continue;
+        }
+        EXPECT_EQ(control->Widget(), nullptr);
+        // The control lives on and may have a window again.
+        ASSERT_EQ(control->window->CreateControlWindow(&host, 0, 0, 640, 400), platform::S_OK);
+        EXPECT_TRUE(control->Widget());
+    }
 }
 
 TEST(ModuleWindow, HundredControlsWithWindowsComeAndGo) {

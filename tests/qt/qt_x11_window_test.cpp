@@ -1,15 +1,16 @@
-// The control window as a real X11 window: a virtual X server (Xvfb) shows it, keys come
-// through the server (xdotool, XTEST) and a screenshot of the server's screen (xwd) is checked
-// against the spreadsheet the window paints. Skipped only where Xvfb cannot start.
+// The control in a real X11 window: a virtual X server (Xvfb) shows it, keys come through the
+// server (xdotool, XTEST) and a screenshot of the server's screen (xwd) is checked against what
+// the window paints; a value typed through the server lands in the host's memory. Skipped only
+// where Xvfb cannot start.
 //
 // The binary runs its own QApplication on the xcb platform, on the display of the Xvfb it
 // starts; it does not share the offscreen application of the other Qt tests.
 #include "image_probe.h"
-#include "recording_window_handler.h"
 
-#include "qt/qt_control_site.h"
 #include "qt/qt_control_window.h"
-#include "tests/sheet/sheet_test_support.h"
+#include "tests/control/control_window_support.h"
+#include "tests/control/input_host.h"
+#include "tests/support/recording_display_events.h"
 
 #include <QApplication>
 #include <QDir>
@@ -243,65 +244,39 @@ private:
     uint32_t m_pixels = 0;
 };
 
-// Paints a real spreadsheet of a host map and moves its cursor with the arrow keys.
-class SheetWindowHandler : public RecordingWindowHandler {
-public:
-    explicit SheetWindowHandler(zrk::test::SheetFixture& sheet) : m_sheet(sheet) {
-        onPaint = [this](DeviceContext& dc, const Rect& bounds) {
-            m_sheet.sheet.Paint(dc, bounds);
-            m_sheet.sheet.UpdateScrollBars();
-        };
-    }
-    void OnKeyDown(int32_t key) override {
-        RecordingWindowHandler::OnKeyDown(key);
-        auto& v = m_sheet.view;
-        if (key == Key::Right && v.cursorX + 1 < uint32_t(m_sheet.host.axisPoints[1]))
-            ++v.cursorX;
-        if (key == Key::Down && v.cursorY + 1 < uint32_t(m_sheet.host.axisPoints[0]))
-            ++v.cursorY;
-        v.cursor2X = v.selX1 = v.selX2 = v.cursorX;
-        v.cursor2Y = v.selY1 = v.selY2 = v.cursorY;
-        site->Invalidate();
-    }
-    void OnScroll(ScrollBarKind kind, int32_t code, int32_t position) override {
-        RecordingWindowHandler::OnScroll(kind, code, position);
-        const bool moved = kind == ScrollBarKind::Horizontal
-                               ? m_sheet.sheet.ScrollHorizontal(code, position)
-                               : m_sheet.sheet.ScrollVertical(code, position);
-        if (moved)
-            site->Invalidate();
-    }
+// Runs an xdotool command against the server (keys through XTEST to the focused window).
+::testing::AssertionResult XdoTool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start("xdotool", arguments);
+    if (!xdotool.waitForFinished(20000))
+        return ::testing::AssertionFailure() << "xdotool did not finish";
+    if (xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0)
+        return ::testing::AssertionFailure()
+               << "xdotool failed: " << xdotool.readAllStandardError().toStdString();
+    return ::testing::AssertionSuccess();
+}
 
-private:
-    zrk::test::SheetFixture& m_sheet;
-};
-
+// The control, described through IZRKParameterExchange, in a real window at (40, 30): a 12 × 8
+// map of tenths (DescribeTenthsMap) between guard bytes.
 class X11WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!X11Environment::skipReason.empty())
             GTEST_SKIP() << X11Environment::skipReason;
-        // Distinct values so the cells carry text.
-        for (uint32_t x = 0; x < 12; ++x)
-            for (uint32_t y = 0; y < 8; ++y)
-                sheet.host.SetCell(sheet.host.Index(x, y), 100 * x + 7 * y);
-        window = std::make_unique<QtControlWindow>(nullptr, handler);
-        handler.site = &window->Site();
-        sheet.owner.site = &window->Site(); // real scroll bars
-        window->move(40, 30);
-        window->resize(480, 260);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        zrk::test::DescribeTenthsMap(map, host);
+        host.display->SetOutInterface(&events);
+        ASSERT_NO_FATAL_FAILURE(zrk::test::ShowInWindow(host, {560, 400}, window, {40, 30}));
     }
     void TearDown() override {
-        window.reset();
-        sheet.owner.site = &sheet.site;
+        if (window)
+            zrk::test::CloseWindow(host, window);
+        EXPECT_TRUE(map.GuardsIntact());
     }
 
+    zrk::CZRKSpreadSheet& Sheet() { return host.control->Sheet(); }
+
     // Takes screenshots until `check` holds (bounded); the last one is kept in `shot`.
-    bool ScreenShows(const std::function<bool(const Screenshot&)>& check) {
+    bool ScreenShows(const std::function<bool()>& check) {
         for (int attempt = 0; attempt < 50; ++attempt) {
             QTest::qWait(100);
             std::string error;
@@ -311,7 +286,7 @@ protected:
                 return false;
             }
             SaveWindowShot();
-            if (check(*shot))
+            if (check())
                 return true;
         }
         return false;
@@ -328,59 +303,86 @@ protected:
     QPoint OnScreen(int x, int y) const { return window->mapToGlobal(QPoint(x, y)); }
 
     // The background of cell (x, y) on the screen, two pixels inside its top left corner.
-    Colour CellBack(uint32_t x, uint32_t y) const {
-        const Rect cell = sheet.CellRect(x, y);
-        const QPoint at = OnScreen(cell.left + 2, cell.top + 2);
+    Colour CellBack(uint32_t x, uint32_t y) {
+        const Point middle = zrk::test::CellMiddle(Sheet(), x, y);
+        const auto& m = Sheet().Metrics();
+        const QPoint at = OnScreen(middle.x - m.cellWidth / 2 + 2, middle.y - m.cellHeight / 2 + 2);
         return shot->At(at.x(), at.y());
     }
 
-    zrk::test::SheetFixture sheet{12, 8};
-    SheetWindowHandler handler{sheet};
+    // The pixels of `area` (client coordinates) that differ between the screen and the
+    // window's last paint; the distinct colours of the screen there go to `seen`.
+    int DifferentPixels(const Rect& area, std::set<uint32_t>& seen) const {
+        const QImage painted = window->Surface();
+        int different = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const QPoint at = OnScreen(x, y);
+                const Colour screen = shot->At(at.x(), at.y());
+                seen.insert(screen.Value());
+                different += screen != At(painted, x, y);
+            }
+        }
+        return different;
+    }
+
+    zrk::test::GuardedHostMap map{12, 8, 2}; // host memory outlives the control
+    zrk::test::RecordingDisplayEvents events;
+    zrk::test::ControlHost host;
     std::unique_ptr<QtControlWindow> window;
     std::optional<Screenshot> shot;
 };
 
-TEST_F(X11WindowTest, TheScreenShowsTheSheetAndKeysThroughTheServerMoveItsCursor) {
-    const auto& colours = sheet.sheet.Colours();
-    ASSERT_TRUE(ScreenShows([&](const Screenshot&) {
-        return CellBack(0, 0) == colours.cursorBack;
-    })) << "the cursor cell never showed";
+TEST_F(X11WindowTest, TheScreenShowsTheControlAndKeysThroughTheServerDriveIt) {
+    const auto& colours = Sheet().Colours();
+    ASSERT_TRUE(ScreenShows([&] { return CellBack(0, 0) == colours.cursorBack; }))
+        << "the cursor cell never showed";
 
-    // Not blank: the cell area on the screen is, pixel for pixel, the picture the window
-    // painted, text included.
-    const QImage painted = window->Surface();
-    const Rect cells = sheet.sheet.Layout().cellAreaRect;
-    std::set<uint32_t> seen;
-    int different = 0;
-    for (int y = cells.top; y < cells.bottom; ++y) {
-        for (int x = cells.left; x < cells.right; ++x) {
-            const QPoint at = OnScreen(x, y);
-            const Colour screen = shot->At(at.x(), at.y());
-            seen.insert(screen.Value());
-            different += screen != At(painted, x, y);
-        }
-    }
-    EXPECT_EQ(different, 0);
-    EXPECT_GE(seen.size(), 4u) << "cell, line and cursor backs and text";
+    // Not blank: the sheet's cells and the graph on the screen are, pixel for pixel, the
+    // picture the window painted, texts, lines and markers included.
+    std::set<uint32_t> cellColours, graphColours;
+    EXPECT_EQ(DifferentPixels(Sheet().Layout().cellAreaRect, cellColours), 0);
+    EXPECT_EQ(DifferentPixels(host.control->GraphArea(), graphColours), 0);
+    EXPECT_GE(cellColours.size(), 4u) << "cell, line and cursor backs and text";
+    EXPECT_GE(graphColours.size(), 4u) << "background, plot, lines and scales";
     EXPECT_EQ(CellBack(1, 0), colours.lineBack) << "the cursor's line";
     EXPECT_EQ(CellBack(3, 2), colours.cellBack);
-    ASSERT_NE(window->QtSite().FindScrollBar(ScrollBarKind::Horizontal), nullptr);
 
-    // Keys through the X server (XTEST) to the focused window.
-    QProcess xdotool;
-    xdotool.start("xdotool", {"key", "Right", "Right", "Down"});
-    ASSERT_TRUE(xdotool.waitForFinished(20000)) << "xdotool did not finish";
-    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return handler.Entries("up").size() >= 3; }, 10000));
-    EXPECT_EQ(handler.Entries("down"),
-              (RecordingWindowHandler::Log{"down 39", "down 39", "down 40"}));
-    EXPECT_EQ(sheet.view.cursorX, 2u);
-    EXPECT_EQ(sheet.view.cursorY, 1u);
-    ASSERT_TRUE(ScreenShows([&](const Screenshot&) {
-        return CellBack(2, 1) == colours.cursorBack;
-    })) << "the moved cursor never showed";
+    // Keys through the X server move the cursor, and the screen follows.
+    ASSERT_TRUE(XdoTool({"key", "--delay", "30", "Right", "Right", "Down"}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return zrk::test::CursorAt(host.View()) == zrk::GridCell{2, 1};
+        },
+        10000));
+    ASSERT_TRUE(ScreenShows([&] { return CellBack(2, 1) == colours.cursorBack; }))
+        << "the moved cursor never showed";
     EXPECT_EQ(CellBack(0, 0), colours.cellBack);
     EXPECT_EQ(CellBack(0, 1), colours.lineBack);
+
+    // A value typed through the server: the first key opens the edit box, the rest goes to
+    // the box, Enter stores it. 42.5 in tenths, most significant byte first, in that cell only.
+    const std::vector<uint8_t> before = map.CellBuffer();
+    ASSERT_TRUE(XdoTool({"type", "--delay", "30", "42.5"}));
+    ASSERT_TRUE(XdoTool({"key", "Return"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.dataChanged.empty(); }, 10000))
+        << "the entry was never stored";
+    std::vector<uint8_t> expected = before;
+    const size_t at = zrk::test::GuardedHostMap::kGuardBytes + 2 * map.Index(2, 1);
+    expected[at] = 0x01;
+    expected[at + 1] = 0xA9;
+    EXPECT_EQ(map.CellBuffer(), expected);
+    EXPECT_EQ(events.dataChanged, std::vector<int32_t>{1});
+    EXPECT_TRUE(map.GuardsIntact());
+    EXPECT_TRUE(ScreenShows([&] {
+        std::set<uint32_t> seen;
+        return DifferentPixels(Sheet().Layout().cellAreaRect, seen) == 0;
+    })) << "the screen never showed the stored value";
+
+    // Ctrl+Z through the server puts the bytes back. The sheet undoes on the key's release
+    // while Ctrl is still held (xdotool's "ctrl+z" lets go of Ctrl first).
+    ASSERT_TRUE(XdoTool({"keydown", "ctrl", "key", "z", "keyup", "ctrl"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return map.CellBuffer() == before; }, 10000));
 }
 
 } // namespace
