@@ -31,13 +31,15 @@ bool HasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// The offscreen platform warns that it cannot pass on a window's size hints, whenever a window
-// with dock widgets is shown: nothing a headless run can act on.
+// Warnings a headless run can do nothing about: the offscreen platform cannot pass on a window's
+// size hints (said whenever a window with dock widgets shows), and a session without
+// XDG_RUNTIME_DIR (usual in containers) gets a folder of Qt's choosing.
 QtMessageHandler g_standardMessages = nullptr;
 
 void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
         return;
     if (g_standardMessages)
         g_standardMessages(type, context, message);

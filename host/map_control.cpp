@@ -30,6 +30,13 @@ MapControl::MapControl(const ControlSource& source, Calibration& calibration, Ho
     m_parameters.DescribeTo(*m_exchange.Get());
     m_display->SetOutInterface(&m_sink);
     m_window = window;
+    Prime();
+}
+
+void MapControl::Prime() {
+    constexpr int32_t kWidth = 640, kHeight = 400;
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight);
+    m_window->RenderToImage(pixels.data(), kWidth, kHeight, kWidth * 4);
 }
 
 MapControl::~MapControl() {
@@ -65,9 +72,6 @@ std::u16string MapControl::StateString() {
 }
 
 void MapControl::ApplyStateString(const std::u16string& state) {
-    constexpr int32_t kSide = 64;
-    std::vector<uint32_t> pixels(kSide * kSide);
-    m_window->RenderToImage(pixels.data(), kSide, kSide, kSide * 4);
     m_display->SetStateString(state.c_str());
 }
 

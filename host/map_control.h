@@ -54,8 +54,6 @@ public:
     int16_t Execute(const HostCommand& command);
     void Redisplay(bool always);
     std::u16string StateString();
-    // Applies a saved state string. The control sets its graph's viewing limits from the map at
-    // its first paint, over any limits set before it, so a render comes first.
     void ApplyStateString(const std::u16string& state);
 
     // The mapping mode the workbench started (1 to 4), or 0.
@@ -65,6 +63,10 @@ public:
     int16_t Hit();
 
 private:
+    // The control takes up its description when it paints (and sets its graph's viewing limits
+    // from the map at its first paint, over any a state string set before): one render at
+    // creation, so that commands and state strings act on the described map at once.
+    void Prime();
     void OnControlEvent(const ControlEvent& event) override;
 
     Calibration& m_calibration;

@@ -11,6 +11,7 @@
 #include "tests/control/control_window_support.h"
 #include "tests/control/input_host.h"
 #include "tests/support/recording_display_events.h"
+#include "tests/support/xvfb_server.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,62 +46,7 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace platform::test {
 namespace {
 
-// An Xvfb server on a display it chooses itself (-displayfd), stopped on destruction.
-class XvfbServer {
-public:
-    XvfbServer() = default;
-    XvfbServer(const XvfbServer&) = delete;
-    XvfbServer& operator=(const XvfbServer&) = delete;
-    ~XvfbServer() { Stop(); }
-
-    void Stop() {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-    // Starts the server; on failure returns why.
-    std::optional<std::string> Start() {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return "no pipe";
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        const std::string fd = std::to_string(fds[1]);
-        // A TrueColor screen, so pixels are colours and not colour-map entries.
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(),  "-screen", "0",    "640x480x24",
-                              "-cc",  "4",          "-nolisten", "tcp",     nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr,
-                                         const_cast<char* const*>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (spawned != 0) {
-            m_pid = -1;
-            close(fds[0]);
-            return "Xvfb could not be run (" + std::string(strerror(spawned)) + ")";
-        }
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number.push_back(c);
-        close(fds[0]);
-        if (number.empty() || c != '\n')
-            return "Xvfb did not report a display within 10 s";
-        m_display = ":" + number;
-        return std::nullopt;
-    }
-
-    const std::string& Display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
+using zrk::test::XvfbServer;
 
 // The server and the application of this binary, started before the tests run.
 class X11Environment : public ::testing::Environment {
