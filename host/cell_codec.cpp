@@ -57,4 +57,12 @@ uint64_t ValueToRaw(const CellEncoding& encoding, double value) {
     return ToggleSign(encoding, uint64_t(std::floor(fraction * double(encoding.RawMax()) + 0.5)));
 }
 
+double ReadValue(const uint8_t* cell, const CellEncoding& encoding) {
+    return RawToValue(encoding, ReadRaw(cell, encoding.bytes));
+}
+
+void WriteValue(uint8_t* cell, const CellEncoding& encoding, double value) {
+    WriteRaw(cell, encoding.bytes, ValueToRaw(encoding, value));
+}
+
 } // namespace zrkhost

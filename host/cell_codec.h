@@ -21,4 +21,8 @@ double RawToValue(const CellEncoding& encoding, uint64_t stored);
 // The stored raw value nearest to `value`, clipped to the scale's range (halves round up).
 uint64_t ValueToRaw(const CellEncoding& encoding, double value);
 
+// A cell's value, and writing one (clipped and rounded as ValueToRaw).
+double ReadValue(const uint8_t* cell, const CellEncoding& encoding);
+void WriteValue(uint8_t* cell, const CellEncoding& encoding, double value);
+
 } // namespace zrkhost

@@ -26,7 +26,7 @@ double MapValueAtPoint(Calibration& calibration, const EngineSimulator& engine,
     const int32_t cell = index(map.xAxis) * rows + (map.TwoAxes() ? index(map.yAxis) : 0);
     const uint8_t* bytes =
         calibration.image.Data() + map.offset + size_t(cell) * map.encoding.bytes;
-    return RawToValue(map.encoding, ReadRaw(bytes, map.encoding.bytes));
+    return ReadValue(bytes, map.encoding);
 }
 
 } // namespace

@@ -20,23 +20,19 @@ HostMemory::HostMemory(const CalibrationDescription& description)
 }
 
 void HostMemory::WriteSite(size_t axis, double value) {
-    const CellEncoding& encoding = m_description.axes[axis].encoding;
-    WriteRaw(m_sites[axis].data(), encoding.bytes, ValueToRaw(encoding, value));
+    WriteValue(m_sites[axis].data(), m_description.axes[axis].encoding, value);
 }
 
 double HostMemory::ReadSite(size_t axis) const {
-    const CellEncoding& encoding = m_description.axes[axis].encoding;
-    return RawToValue(encoding, ReadRaw(m_sites[axis].data(), encoding.bytes));
+    return ReadValue(m_sites[axis].data(), m_description.axes[axis].encoding);
 }
 
 void HostMemory::WriteLive(size_t map, double value) {
-    const CellEncoding& encoding = m_description.maps[map].encoding;
-    WriteRaw(m_live[map].data(), encoding.bytes, ValueToRaw(encoding, value));
+    WriteValue(m_live[map].data(), m_description.maps[map].encoding, value);
 }
 
 double HostMemory::ReadLive(size_t map) const {
-    const CellEncoding& encoding = m_description.maps[map].encoding;
-    return RawToValue(encoding, ReadRaw(m_live[map].data(), encoding.bytes));
+    return ReadValue(m_live[map].data(), m_description.maps[map].encoding);
 }
 
 } // namespace zrkhost

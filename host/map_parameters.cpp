@@ -33,28 +33,39 @@ void SetEncoding(ParameterBlock& block, const CellEncoding& encoding) {
     block.prescale = encoding.prescaled ? 1 : 0;
     block.prescalemin = encoding.prescaleMin;
     block.prescalemax = encoding.prescaleMax;
-    block.scalemin = encoding.scaleMin;
-    block.scalemax = encoding.scaleMax;
-    block.scaleres = encoding.scaleRes;
-    block.scalepoints = RawSteps(encoding);
+    block.scale.scalemin = encoding.scaleMin;
+    block.scale.scalemax = encoding.scaleMax;
+    block.scale.scaleres = encoding.scaleRes;
+    block.scale.scalepoints = RawSteps(encoding);
 }
 
 void SetAxisTexts(ParameterBlock& block, const AxisDescription& axis) {
     block.pclass = Utf16(axis.pclass);
     block.title = Utf16(axis.title);
     block.legend = Utf16(axis.legend);
-    block.units = Utf16(axis.units);
-    block.precision = axis.precision;
+    block.scale.units = Utf16(axis.units);
+    block.scale.precision = axis.precision;
     block.deprecision = axis.precision;
-    block.displaymin = axis.first;
-    block.displaymax = axis.last;
-    block.displayres = axis.Step();
+    block.scale.displaymin = axis.first;
+    block.scale.displaymax = axis.last;
+    block.scale.displayres = axis.Step();
 }
 
 // Ticks of a value range; the parser guarantees a resolution above 0.
 int32_t TickCount(float min, float max, float res) {
     const double ticks = std::fabs(double(max) - min) / res + 1.0;
     return int32_t(std::clamp(std::round(ticks), 1.0, double(INT32_MAX)));
+}
+
+// How the map's values are shown: units, decimals, display range.
+void SetValueTexts(ParameterBlock& block, const MapDescription& map) {
+    block.scale.units = Utf16(map.units);
+    block.scale.precision = map.precision;
+    block.deprecision = map.entryPrecision;
+    block.scale.displaymin = map.displayMin;
+    block.scale.displaymax = map.displayMax;
+    block.scale.displayres = map.displayRes;
+    block.scale.displaypoints = TickCount(map.displayMin, map.displayMax, map.displayRes);
 }
 
 size_t AxisIndex(const CalibrationDescription& description, const std::string& id) {
@@ -69,16 +80,16 @@ AxisEntry AxisEntryFor(const AxisDescription& axis) {
     entry.pclass = Utf16(axis.pclass);
     entry.title = Utf16(axis.title);
     entry.legend = Utf16(axis.legend);
-    entry.units = Utf16(axis.units);
-    entry.precision = axis.precision;
-    entry.scalemin = axis.first;
-    entry.scalemax = axis.first + axis.Step() * float(axis.points);
-    entry.scaleres = axis.Step();
-    entry.scalepoints = axis.points;
-    entry.displaymin = axis.first;
-    entry.displaymax = axis.last;
-    entry.displayres = axis.Step();
-    entry.displaypoints = axis.points;
+    entry.scale.units = Utf16(axis.units);
+    entry.scale.precision = axis.precision;
+    entry.scale.scalemin = axis.first;
+    entry.scale.scalemax = axis.first + axis.Step() * float(axis.points);
+    entry.scale.scaleres = axis.Step();
+    entry.scale.scalepoints = axis.points;
+    entry.scale.displaymin = axis.first;
+    entry.scale.displaymax = axis.last;
+    entry.scale.displayres = axis.Step();
+    entry.scale.displaypoints = axis.points;
     return entry;
 }
 
@@ -123,13 +134,7 @@ std::unique_ptr<ParameterBlock> MapParameters::MapBlock(Calibration& calibration
     block->ncells = description.Columns(map) * description.Rows(map);
     SetEncoding(*block, map.encoding);
     block->deformat = uint16_t(map.format);
-    block->deprecision = map.entryPrecision;
-    block->units = Utf16(map.units);
-    block->precision = map.precision;
-    block->displaymin = map.displayMin;
-    block->displaymax = map.displayMax;
-    block->displayres = map.displayRes;
-    block->displaypoints = TickCount(map.displayMin, map.displayMax, map.displayRes);
+    SetValueTexts(*block, map);
     block->trimclass = Utf16(map.liveClass);
     block->trimtitle = Utf16(map.liveTitle);
     block->trimlegend = Utf16(map.liveTitle);
@@ -159,7 +164,7 @@ std::unique_ptr<ParameterBlock> MapParameters::SiteBlock(const CalibrationDescri
     block->sectorcode = kMeasurementSector;
     block->address = kSiteAddressBase + int32_t(axisIndex);
     SetEncoding(*block, axis.encoding);
-    block->displaypoints = axis.points;
+    block->scale.displaypoints = axis.points;
     return block;
 }
 
@@ -175,13 +180,7 @@ std::unique_ptr<ParameterBlock> MapParameters::LiveBlock(const MapDescription& m
     block->sectorcode = kMeasurementSector;
     block->address = kLiveAddressBase + int32_t(mapIndex);
     SetEncoding(*block, map.encoding);
-    block->units = Utf16(map.units);
-    block->precision = map.precision;
-    block->deprecision = map.entryPrecision;
-    block->displaymin = map.displayMin;
-    block->displaymax = map.displayMax;
-    block->displayres = map.displayRes;
-    block->displaypoints = TickCount(map.displayMin, map.displayMax, map.displayRes);
+    SetValueTexts(*block, map);
     return block;
 }
 
@@ -195,7 +194,7 @@ MapParameters::TableBlock(Calibration& calibration, HostMemory& memory, size_t a
     block->address = int32_t(axis.offset);
     block->ncells = axis.points;
     SetEncoding(*block, axis.encoding);
-    block->displaypoints = axis.points;
+    block->scale.displaypoints = axis.points;
     block->ndimensions = 2;
     block->axes.push_back(AxisEntryFor(axis));
     return block;

@@ -35,9 +35,11 @@ void ParameterBlock::DescribeTo(zrk::IZRKParameterExchange& exchange, int16_t pn
     exchange.SetDataInfo(pnumber, &ncells, &bytespercell, &naddrbytes, &psigned, &isshadowed,
                          &deformat, &depriority, &deprecision, &detransfer);
     exchange.SetPreScaleInfo(pnumber, &prescale, &prescalemin, &prescalemax);
-    exchange.SetScaleInfo_General(pnumber, units.c_str(), &precision);
-    exchange.SetScaleInfo_Scaling(pnumber, &scalemin, &scalemax, &scaleres, &scalepoints);
-    exchange.SetScaleInfo_Display(pnumber, &displaymin, &displaymax, &displayres, &displaypoints);
+    exchange.SetScaleInfo_General(pnumber, scale.units.c_str(), &scale.precision);
+    exchange.SetScaleInfo_Scaling(pnumber, &scale.scalemin, &scale.scalemax, &scale.scaleres,
+                                  &scale.scalepoints);
+    exchange.SetScaleInfo_Display(pnumber, &scale.displaymin, &scale.displaymax, &scale.displayres,
+                                  &scale.displaypoints);
     if (m_nstrings != 0) {
         exchange.SetStringInfo(pnumber, &m_nstrings, m_stringPointers.data(), m_masks.data(),
                                m_compares.data());
@@ -52,11 +54,12 @@ void ParameterBlock::DescribeTo(zrk::IZRKParameterExchange& exchange, int16_t pn
         const auto anumber = int16_t(i);
         exchange.SetAxisHeaderInfo(pnumber, anumber, axis.pclass.c_str(), axis.title.c_str(),
                                    axis.legend.c_str());
-        exchange.SetAxisScaleInfo_General(pnumber, anumber, axis.units.c_str(), &axis.precision);
-        exchange.SetAxisScaleInfo_Scaling(pnumber, anumber, &axis.scalemin, &axis.scalemax,
-                                          &axis.scaleres, &axis.scalepoints);
-        exchange.SetAxisScaleInfo_Display(pnumber, anumber, &axis.displaymin, &axis.displaymax,
-                                          &axis.displayres, &axis.displaypoints);
+        const ScaleInfo& scale = axis.scale;
+        exchange.SetAxisScaleInfo_General(pnumber, anumber, scale.units.c_str(), &scale.precision);
+        exchange.SetAxisScaleInfo_Scaling(pnumber, anumber, &scale.scalemin, &scale.scalemax,
+                                          &scale.scaleres, &scale.scalepoints);
+        exchange.SetAxisScaleInfo_Display(pnumber, anumber, &scale.displaymin, &scale.displaymax,
+                                          &scale.displayres, &scale.displaypoints);
     }
 }
 

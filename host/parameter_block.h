@@ -16,11 +16,9 @@
 
 namespace zrkhost {
 
-// One axis of a parameter: entry `anumber` of the control's per-axis arrays.
-struct AxisEntry {
-    std::u16string pclass;
-    std::u16string title;
-    std::u16string legend;
+// The scale of a parameter, or of one of its axes: what SetScaleInfo_General, _Scaling and
+// _Display (or their per-axis counterparts) hand over.
+struct ScaleInfo {
     std::u16string units;
     uint16_t precision = 0;
     float scalemin = 0.0f;
@@ -31,6 +29,14 @@ struct AxisEntry {
     float displaymax = 0.0f;
     float displayres = 0.0f;
     int32_t displaypoints = 0;
+};
+
+// One axis of a parameter: entry `anumber` of the control's per-axis arrays.
+struct AxisEntry {
+    std::u16string pclass;
+    std::u16string title;
+    std::u16string legend;
+    ScaleInfo scale;
 };
 
 struct StringListEntry {
@@ -79,16 +85,7 @@ public:
     uint32_t prescalemin = 0;
     uint32_t prescalemax = 0;
     // --- SetScaleInfo_General, _Scaling, _Display
-    std::u16string units;
-    uint16_t precision = 0;
-    float scalemin = 0.0f;
-    float scalemax = 0.0f;
-    float scaleres = 0.0f;
-    int32_t scalepoints = 0;
-    float displaymin = 0.0f;
-    float displaymax = 0.0f;
-    float displayres = 0.0f;
-    int32_t displaypoints = 0;
+    ScaleInfo scale;
     // --- SetTrimInfo: the logged channel whose values an import writes into the cells
     float trimmin = 0.0f;
     float trimmax = 0.0f;

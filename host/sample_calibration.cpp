@@ -93,7 +93,7 @@ public:
 private:
     void Cell(uint64_t offset, const CellEncoding& encoding, int32_t index, double value) {
         uint8_t* cell = m_bytes.data() + offset + uint64_t(index) * encoding.bytes;
-        WriteRaw(cell, encoding.bytes, ValueToRaw(encoding, value));
+        WriteValue(cell, encoding, value);
     }
 
     const CalibrationDescription& m_description;

@@ -29,34 +29,9 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace zrkhost::test {
 namespace {
 
-class X11Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (auto failure = m_server.Start()) {
-            skipReason = "Xvfb cannot start here: " + *failure;
-            return;
-        }
-        setenv("DISPLAY", m_server.Display().c_str(), 1);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override {
-        m_app.reset();
-        m_server.Stop();
-    }
-
-    static inline std::string skipReason;
-
-private:
-    zrk::test::XvfbServer m_server{"1600x1000x24"};
-    int m_argc = 1;
-    char m_name[24] = "zrk_host_x11_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new X11Environment);
+// Big enough for the workbench's window.
+[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new zrk::test::XvfbEnvironment("zrk_host_x11_tests", "1600x1000x24"));
 
 // Runs xdotool and returns what it printed.
 std::string Xdotool(const QStringList& arguments, int timeoutMs = 20000) {
@@ -76,8 +51,8 @@ std::string Xdotool(const QStringList& arguments, int timeoutMs = 20000) {
 class HostX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!X11Environment::skipReason.empty())
-            GTEST_SKIP() << X11Environment::skipReason;
+        if (!zrk::test::XvfbEnvironment::skipReason.empty())
+            GTEST_SKIP() << zrk::test::XvfbEnvironment::skipReason;
         Calibration sample = SampleCalibration();
         std::string error;
         ASSERT_TRUE(SaveCalibrationAs(sample, folder.Path("engine.json"), error)) << error;

@@ -20,13 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -36,8 +29,6 @@
 #include <set>
 #include <string>
 
-extern char** environ;
-
 // The xcb platform's D-Bus connection keeps a buffer that the D-Bus library never frees.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
@@ -46,38 +37,10 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace platform::test {
 namespace {
 
-using zrk::test::XvfbServer;
-
-// The server and the application of this binary, started before the tests run.
-class X11Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (auto failure = m_server.Start()) {
-            skipReason = "Xvfb cannot start here: " + *failure;
-            return;
-        }
-        setenv("DISPLAY", m_server.Display().c_str(), 1);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    // The test framework never deletes its environments: the server stops here.
-    void TearDown() override {
-        m_app.reset();
-        m_server.Stop();
-    }
-
-    static inline std::string skipReason;
-
-private:
-    XvfbServer m_server;
-    int m_argc = 1;
-    char m_name[16] = "zrk_x11_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
+using zrk::test::XvfbEnvironment;
 
 [[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new X11Environment);
+    ::testing::AddGlobalTestEnvironment(new XvfbEnvironment("zrk_x11_tests", "640x480x24"));
 
 // A screenshot of the whole screen as xwd writes it: a big-endian header, the colour map, then
 // ZPixmap lines of 3- or 4-byte pixels in the header's byte order, split by the colour masks.
@@ -207,8 +170,8 @@ private:
 class X11WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!X11Environment::skipReason.empty())
-            GTEST_SKIP() << X11Environment::skipReason;
+        if (!XvfbEnvironment::skipReason.empty())
+            GTEST_SKIP() << XvfbEnvironment::skipReason;
         zrk::test::DescribeTenthsMap(map, host);
         host.display->SetOutInterface(&events);
         ASSERT_NO_FATAL_FAILURE(zrk::test::ShowInWindow(host, {560, 400}, window, {40, 30}));

@@ -1,10 +1,17 @@
 // XvfbServer: a virtual X server for the tests that need a real X11 display, on a display
 // number it chooses itself (-displayfd), with a 24-bit TrueColor screen; stopped on destruction.
+// XvfbEnvironment: such a server for a whole test binary, with the binary's QApplication on the
+// xcb platform of its display.
 //
-//   XvfbServer server;
-//   if (auto failure = server.Start()) GTEST_SKIP() << *failure;
-//   setenv("DISPLAY", server.Display().c_str(), 1);
+//   [[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+//       new zrk::test::XvfbEnvironment("zrk_x11_tests", "640x480x24"));
+//   ...
+//   if (!XvfbEnvironment::skipReason.empty()) GTEST_SKIP() << XvfbEnvironment::skipReason;
 #pragma once
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -78,6 +87,38 @@ private:
     std::string m_screen;
     pid_t m_pid = -1;
     std::string m_display;
+};
+
+class XvfbEnvironment : public ::testing::Environment {
+public:
+    XvfbEnvironment(std::string applicationName, std::string screen)
+        : m_server(std::move(screen)), m_name(std::move(applicationName)) {}
+
+    void SetUp() override {
+        if (auto failure = m_server.Start()) {
+            skipReason = "Xvfb cannot start here: " + *failure;
+            return;
+        }
+        setenv("DISPLAY", m_server.Display().c_str(), 1);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        m_argv[0] = m_name.data();
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    // The test framework never deletes its environments: the server stops here.
+    void TearDown() override {
+        m_app.reset();
+        m_server.Stop();
+    }
+
+    // Why the binary's tests skip; empty while the server runs.
+    static inline std::string skipReason;
+
+private:
+    XvfbServer m_server;
+    std::string m_name;
+    int m_argc = 1;
+    char* m_argv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> m_app;
 };
 
 } // namespace zrk::test
