@@ -13,33 +13,15 @@
 #include "graph/graph_sheet_link.h"
 #include "graph_rig.h"
 #include "tests/sheet/sheet_test_support.h"
+#include "tests/support/recording_display_events.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace zrk::test {
 
-// The host's event interface, recording FireDataChanged.
-struct RecordingEvents : IZRKDisplayOUT1 {
-    HRESULT QueryInterface(platform::REFIID, void**) override { return 0; }
-    platform::ULONG AddRef() override { return 1; }
-    platform::ULONG Release() override { return 1; }
-    HRESULT FireUnusedLeftButtonDown(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedLeftButtonUp(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedRightButtonDown(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedRightButtonUp(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedChar(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedKeyDown(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedKeyUp(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireDataChanged(int32_t changed) override {
-        dataChanged.push_back(changed);
-        return 0;
-    }
-    HRESULT FireCellAltered(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireIndexAltered(int32_t, int32_t) override { return 0; }
-    HRESULT FireFormatAltered(int16_t, int32_t, int32_t, float) override { return 0; }
-    std::vector<int32_t> dataChanged;
-};
+// The host's outgoing interface, recording what it receives.
+using RecordingEvents = RecordingDisplayEvents;
 
 // The graph's sheet link served by a real spreadsheet bound to the rig's map and view state,
 // so that the undo record a drag asks for is the sheet's own and Undo writes it back.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sheet_test_support.h"
+#include "tests/support/recording_display_events.h"
 
 #include "control/zrk_interfaces.h"
 #include "platform/codes.h"
@@ -45,32 +46,8 @@ inline GridCell Cursor2Of(const ViewState& v) {
     return {v.cursor2X, v.cursor2Y};
 }
 
-// The host's outgoing interface, recording the cell reports.
-struct RecordingEvents : IZRKDisplayOUT1 {
-    struct CellAltered {
-        int32_t pnumber, cellhigh, celllow;
-        bool operator==(const CellAltered&) const = default;
-    };
-    HRESULT QueryInterface(platform::REFIID, void**) override { return 0; }
-    platform::ULONG AddRef() override { return 1; }
-    platform::ULONG Release() override { return 1; }
-    HRESULT FireUnusedLeftButtonDown(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedLeftButtonUp(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedRightButtonDown(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedRightButtonUp(int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedChar(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedKeyDown(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireUnusedKeyUp(int32_t, int32_t, int32_t, int32_t) override { return 0; }
-    HRESULT FireDataChanged(int32_t) override { return 0; }
-    HRESULT FireCellAltered(int32_t pnumber, int32_t cellhigh, int32_t celllow) override {
-        cellsAltered.push_back({pnumber, cellhigh, celllow});
-        return 0;
-    }
-    HRESULT FireIndexAltered(int32_t, int32_t) override { return 0; }
-    HRESULT FireFormatAltered(int16_t, int32_t, int32_t, float) override { return 0; }
-
-    std::vector<CellAltered> cellsAltered;
-};
+// The host's outgoing interface, recording what it receives.
+using RecordingEvents = RecordingDisplayEvents;
 
 // A scripted window that also counts how often a timer was (re)started.
 class CountingSite : public platform::ScriptedControlSite {
