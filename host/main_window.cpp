@@ -182,9 +182,12 @@ void MainWindow::OnEvent(MapTab* tab, const ControlEvent& event) {
 
 void MainWindow::OnCommand(MapTab* tab, const QString& command, const QString& parameters,
                            int result) {
-    // The engine sends "mapping hit" 20 times a second while hitting: those are not logged.
-    if (command == QLatin1String("mapping hit") && m_engine.Running())
+    // With automatic hits the engine sends "mapping hit" at every step: those are not logged.
+    if (command == QLatin1String("mapping hit") && m_engine.AutomaticHits())
         return;
+    // Mapping started or stopped, from the panel or elsewhere (a script): the panel shows it.
+    if (command == QLatin1String("start mapping") || command == QLatin1String("stop mapping"))
+        m_mappingPanel->SetCurrent(CurrentTab());
     m_eventLog->Append(
         tab->MapName(),
         QStringLiteral("ExecuteCommand(\"%1\", \"%2\") = %3").arg(command, parameters).arg(result));

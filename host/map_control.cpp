@@ -75,15 +75,15 @@ void MapControl::ApplyStateString(const std::u16string& state) {
     m_display->SetStateString(state.c_str());
 }
 
+// The mode is noted before the command goes, so that the observer of the command sees it.
 int16_t MapControl::StartMapping(int mode) {
-    const int16_t result = Execute(zrkhost::StartMapping(mode));
     m_mappingMode = mode;
-    return result;
+    return Execute(zrkhost::StartMapping(mode));
 }
 
 void MapControl::StopMapping() {
-    Execute(zrkhost::StopMapping());
     m_mappingMode = 0;
+    Execute(zrkhost::StopMapping());
 }
 
 int16_t MapControl::Hit() {

@@ -71,6 +71,8 @@ void MappingPanel::ShowState() {
     const int mode = m_tab ? m_tab->Control().MappingMode() : 0;
     m_start->setEnabled(m_tab != nullptr);
     m_stop->setEnabled(mode != 0);
+    if (mode != 0)
+        m_mode->setCurrentIndex(mode - 1);
     m_hit->setEnabled(mode >= 2);
     if (!m_tab)
         m_state->setText(tr("No map"));
