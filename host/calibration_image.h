@@ -3,6 +3,7 @@
 // disk, so that "modified" is exact: an edit that was undone or nudged back is no change.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,12 @@ public:
 
     // True when the bytes differ from those last loaded or saved.
     bool IsModified() const { return m_bytes != m_saved; }
+    // The same for `size` bytes from `offset` (which lie inside the image).
+    bool Differs(size_t offset, size_t size) const {
+        return !std::equal(m_bytes.begin() + ptrdiff_t(offset),
+                           m_bytes.begin() + ptrdiff_t(offset + size),
+                           m_saved.begin() + ptrdiff_t(offset));
+    }
     void MarkSaved() { m_saved = m_bytes; }
 
 private:

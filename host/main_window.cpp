@@ -60,7 +60,7 @@ void MainWindow::BuildPanels() {
     addDockWidget(Qt::RightDockWidgetArea, engineDock);
 
     m_mappingPanel = new MappingPanel(m_engine, this);
-    connect(m_mappingPanel, &MappingPanel::Hit, this, &MainWindow::RefreshModified);
+    connect(m_mappingPanel, &MappingPanel::Hit, this, [this] { RefreshModified(CurrentTab()); });
     auto* mappingDock = new QDockWidget(tr("Mapping"), this);
     mappingDock->setObjectName(QStringLiteral("mappingDock"));
     mappingDock->setWidget(m_mappingPanel);
@@ -171,11 +171,12 @@ void MainWindow::OnCurrentTab() {
 void MainWindow::OnEvent(MapTab* tab, const ControlEvent& event) {
     m_eventLog->Append(tab->MapName(), QString::fromStdString(event.Text()));
     if (event.MayChangeImage())
-        RefreshModified();
+        RefreshModified(tab);
     if (!m_session)
         return;
-    if (event.kind == ControlEvent::Kind::FormatAltered)
-        m_session->PassOnFormatAltered(*tab, event);
+    if (event.kind == ControlEvent::Kind::FormatAltered &&
+        m_session->PassOnFormatAltered(*tab, event))
+        RefreshModified(); // the other maps on the table moved their lines
     if (event.kind == ControlEvent::Kind::IndexAltered)
         m_session->ShowChangedBreakPoints(*tab);
 }
@@ -193,7 +194,11 @@ void MainWindow::OnCommand(MapTab* tab, const QString& command, const QString& p
         QStringLiteral("ExecuteCommand(\"%1\", \"%2\") = %3").arg(command, parameters).arg(result));
 }
 
-void MainWindow::RefreshModified() {
+void MainWindow::RefreshModified(MapTab* tab) {
+    if (m_session && tab)
+        m_session->RecheckMap(tab->Control().MapIndex());
+    else if (m_session)
+        m_session->RecheckAll();
     const bool modified = m_session && m_session->IsModified();
     const QString name =
         !m_session ? tr("no calibration")
@@ -301,6 +306,7 @@ void MainWindow::ImportLogDialog() {
 
 bool MainWindow::ConfirmDiscard() {
     CommitPendingEntry();
+    RefreshModified();
     if (!m_options.interactive || !m_session || !m_session->IsModified())
         return true;
     QMessageBox box(QMessageBox::Warning, tr("Unsaved changes"),

@@ -58,8 +58,9 @@ public:
     void CommitPendingEntry();
     // The text of the last error shown (or, when not interactive, only logged).
     const QString& LastError() const { return m_lastError; }
-    // Re-reads whether the image differs from the file and shows it in the title.
-    void RefreshModified();
+    // Re-reads whether the image differs from the file (the bytes of `tab`'s map and tables,
+    // or all) and shows it in the title.
+    void RefreshModified(MapTab* tab = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

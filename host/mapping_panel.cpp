@@ -55,10 +55,6 @@ MappingPanel::MappingPanel(EngineDriver& driver, QWidget* parent)
     });
     connect(m_automatic, &QCheckBox::toggled, this,
             [this](bool on) { m_driver.SetAutomaticHits(on); });
-    connect(&m_driver, &EngineDriver::Stepped, this, [this] {
-        if (m_driver.AutomaticHits())
-            emit Hit();
-    });
     ShowState();
 }
 

@@ -29,7 +29,7 @@ public:
     void SetCurrent(MapTab* tab);
 
 signals:
-    // After a hit: the image may have changed.
+    // After a hit the panel sent: the image may have changed.
     void Hit();
 
 private:

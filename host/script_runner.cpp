@@ -192,6 +192,7 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& error) {
     }
     if (verb == "expect-modified") {
         m_window.CommitPendingEntry();
+        m_window.RefreshModified();
         const bool modified = session->IsModified();
         if (modified == (a[0] == "yes"))
             return true;

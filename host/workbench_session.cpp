@@ -2,14 +2,50 @@
 
 #include "mapping_commands.h"
 
+#include <algorithm>
+
 namespace zrkhost {
 
 WorkbenchSession::WorkbenchSession(std::unique_ptr<Calibration> calibration,
                                    const ControlSource& source)
     : m_calibration(std::move(calibration)),
       m_memory(std::make_unique<HostMemory>(m_calibration->description)) {
-    for (size_t i = 0; i < m_calibration->description.maps.size(); ++i)
+    const CalibrationDescription& d = m_calibration->description;
+    for (const MapDescription& map : d.maps)
+        m_mapRegions.push_back(
+            {map.offset, uint64_t(d.Columns(map)) * uint64_t(d.Rows(map)) * map.encoding.bytes});
+    for (const AxisDescription& axis : d.axes)
+        m_axisRegions.push_back({axis.offset, uint64_t(axis.points) * axis.encoding.bytes});
+    for (size_t i = 0; i < d.maps.size(); ++i)
         m_tabs.push_back(new MapTab(source, *m_calibration, *m_memory, i));
+}
+
+bool WorkbenchSession::IsModified() const {
+    const auto differs = [](const Region& region) { return region.differs; };
+    return std::any_of(m_mapRegions.begin(), m_mapRegions.end(), differs) ||
+           std::any_of(m_axisRegions.begin(), m_axisRegions.end(), differs);
+}
+
+WorkbenchSession::Region& WorkbenchSession::AxisRegion(const std::string& id) {
+    const CalibrationDescription& d = m_calibration->description;
+    return m_axisRegions[size_t(d.FindAxis(id) - d.axes.data())];
+}
+
+void WorkbenchSession::RecheckMap(size_t mapIndex) {
+    const CalibrationImage& image = m_calibration->image;
+    const MapDescription& map = m_calibration->description.maps[mapIndex];
+    std::vector<Region*> regions = {&m_mapRegions[mapIndex], &AxisRegion(map.xAxis)};
+    if (map.TwoAxes())
+        regions.push_back(&AxisRegion(map.yAxis));
+    for (Region* region : regions)
+        region->differs = image.Differs(region->offset, region->size);
+}
+
+void WorkbenchSession::RecheckAll() {
+    const CalibrationImage& image = m_calibration->image;
+    for (std::vector<Region>* regions : {&m_mapRegions, &m_axisRegions})
+        for (Region& region : *regions)
+            region.differs = image.Differs(region.offset, region.size);
 }
 
 WorkbenchSession::~WorkbenchSession() {

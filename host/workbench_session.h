@@ -30,7 +30,13 @@ public:
     const std::vector<MapTab*>& Tabs() const { return m_tabs; }
     MapTab* FindTab(const std::string& mapName) const;
 
-    bool IsModified() const { return m_calibration->image.IsModified(); }
+    // Whether the image differs from its file. Every byte a control writes lies in a described
+    // map or table, so the answer is kept per map and table, and an event re-reads only the
+    // bytes of the map that raised it and of its tables (an image may be large, and events come
+    // 20 times a second while mapping).
+    bool IsModified() const;
+    void RecheckMap(size_t mapIndex);
+    void RecheckAll();
 
     // The view settings of every map, restored and kept under the calibration's name.
     void RestoreViews(const ViewSettings& settings);
@@ -43,7 +49,16 @@ public:
     void ShowChangedBreakPoints(MapTab& source);
 
 private:
+    struct Region {
+        uint64_t offset = 0;
+        uint64_t size = 0;
+        bool differs = false;
+    };
+    Region& AxisRegion(const std::string& id);
+
     std::unique_ptr<Calibration> m_calibration;
+    std::vector<Region> m_mapRegions;  // by map index
+    std::vector<Region> m_axisRegions; // by axis index
     std::unique_ptr<HostMemory> m_memory;
     std::vector<MapTab*> m_tabs; // owned here; parented by the main window's tab widget
 };

@@ -133,6 +133,9 @@ TEST(EngineLog, ARecordedLogImportsIntoTheMapsItNames) {
     EXPECT_EQ(fuel.Control().Execute(
                   ImportData(QString::fromStdString(folder.Path("drive.log")).toStdU16String())),
               1);
+    session.RecheckMap(1); // another map: its bytes are as saved
+    EXPECT_FALSE(session.IsModified());
+    session.RecheckMap(0);
     EXPECT_TRUE(session.IsModified());
 
     // The last sample on a cell is what the cell holds; every cell a sample fell on is marked
