@@ -136,7 +136,7 @@ bool ScriptRunner::RunStep(const ScriptStep& step, std::string& error) {
         return true;
     }
     if (verb == "map") {
-        // The newly shown control binds its map at its first paint; keys before it find none.
+        // The newly shown tab paints before the next line acts on it.
         if (m_window.SelectMap(a[0])) {
             Settle();
             return true;
