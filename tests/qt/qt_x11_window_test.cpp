@@ -11,6 +11,7 @@
 #include "tests/control/control_window_support.h"
 #include "tests/control/input_host.h"
 #include "tests/support/recording_display_events.h"
+#include "tests/support/xvfb_server.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,13 +19,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -35,8 +29,6 @@
 #include <set>
 #include <string>
 
-extern char** environ;
-
 // The xcb platform's D-Bus connection keeps a buffer that the D-Bus library never frees.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
@@ -45,93 +37,10 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace platform::test {
 namespace {
 
-// An Xvfb server on a display it chooses itself (-displayfd), stopped on destruction.
-class XvfbServer {
-public:
-    XvfbServer() = default;
-    XvfbServer(const XvfbServer&) = delete;
-    XvfbServer& operator=(const XvfbServer&) = delete;
-    ~XvfbServer() { Stop(); }
-
-    void Stop() {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-
-    // Starts the server; on failure returns why.
-    std::optional<std::string> Start() {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return "no pipe";
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        const std::string fd = std::to_string(fds[1]);
-        // A TrueColor screen, so pixels are colours and not colour-map entries.
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(),  "-screen", "0",    "640x480x24",
-                              "-cc",  "4",          "-nolisten", "tcp",     nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr,
-                                         const_cast<char* const*>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (spawned != 0) {
-            m_pid = -1;
-            close(fds[0]);
-            return "Xvfb could not be run (" + std::string(strerror(spawned)) + ")";
-        }
-        std::string number;
-        pollfd ready{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number.push_back(c);
-        close(fds[0]);
-        if (number.empty() || c != '\n')
-            return "Xvfb did not report a display within 10 s";
-        m_display = ":" + number;
-        return std::nullopt;
-    }
-
-    const std::string& Display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
-
-// The server and the application of this binary, started before the tests run.
-class X11Environment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (auto failure = m_server.Start()) {
-            skipReason = "Xvfb cannot start here: " + *failure;
-            return;
-        }
-        setenv("DISPLAY", m_server.Display().c_str(), 1);
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    // The test framework never deletes its environments: the server stops here.
-    void TearDown() override {
-        m_app.reset();
-        m_server.Stop();
-    }
-
-    static inline std::string skipReason;
-
-private:
-    XvfbServer m_server;
-    int m_argc = 1;
-    char m_name[16] = "zrk_x11_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
+using zrk::test::XvfbEnvironment;
 
 [[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new X11Environment);
+    ::testing::AddGlobalTestEnvironment(new XvfbEnvironment("zrk_x11_tests", "640x480x24"));
 
 // A screenshot of the whole screen as xwd writes it: a big-endian header, the colour map, then
 // ZPixmap lines of 3- or 4-byte pixels in the header's byte order, split by the colour masks.
@@ -261,8 +170,8 @@ private:
 class X11WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!X11Environment::skipReason.empty())
-            GTEST_SKIP() << X11Environment::skipReason;
+        if (!XvfbEnvironment::skipReason.empty())
+            GTEST_SKIP() << XvfbEnvironment::skipReason;
         zrk::test::DescribeTenthsMap(map, host);
         host.display->SetOutInterface(&events);
         ASSERT_NO_FATAL_FAILURE(zrk::test::ShowInWindow(host, {560, 400}, window, {40, 30}));

@@ -1,0 +1,30 @@
+// Opening and saving a calibration: the JSON description and the binary image beside it.
+//
+// Opening reads the description, then the image it names (a file name inside the description's
+// folder, never a path that leads elsewhere), and validates the one against the other; any
+// fault refuses the whole calibration with a message that lists what is wrong. Saving writes
+// each file through a temporary file that replaces the old one only once it is complete.
+#pragma once
+
+#include "calibration.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zrkhost {
+
+constexpr uint64_t kMaxImageBytes = uint64_t(256) << 20;
+constexpr uint64_t kMaxDescriptionBytes = uint64_t(16) << 20;
+
+std::optional<Calibration> OpenCalibration(const std::string& descriptionPath, std::string& error);
+
+// Writes the image back to the file it came from; the calibration must have one.
+bool SaveImage(Calibration& calibration, std::string& error);
+
+// Writes the image as "<name>.bin" beside `descriptionPath`, then the description naming it;
+// the calibration then belongs to those files.
+bool SaveCalibrationAs(Calibration& calibration, const std::string& descriptionPath,
+                       std::string& error);
+
+} // namespace zrkhost
