@@ -107,12 +107,12 @@ QtMessageBox::QtMessageBox(QWidget* owner, std::u16string_view text, std::u16str
     setIcon(IconOf(style));
     const ButtonSet& set = SetOf(style);
     for (int i = 0; i < set.count; ++i) {
-        const ButtonSpec& spec = set.buttons[size_t(i)];
-        QAbstractButton* button = spec.standard != QMessageBox::NoButton
-                                      ? addButton(spec.standard)
-                                      : addButton(QString(), spec.role);
-        button->setText(QString::fromUtf8(spec.text));
-        m_answers.emplace_back(button, spec.answer);
+        const ButtonSpec& choice = set.buttons[size_t(i)];
+        QAbstractButton* button = choice.standard != QMessageBox::NoButton
+                                      ? addButton(choice.standard)
+                                      : addButton(QString(), choice.role);
+        button->setText(QString::fromUtf8(choice.text));
+        m_answers.emplace_back(button, choice.answer);
     }
     size_t byDefault = (style & kDefaultButtonMask) >> 8;
     if (byDefault >= m_answers.size())
