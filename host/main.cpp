@@ -13,9 +13,12 @@
 #include "sample_calibration.h"
 #include "script_runner.h"
 
+#include "platform/thread_exit.h"
+
 #include <QApplication>
 #include <QFile>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +87,39 @@ int RunScript(const CommandLine& line, const ControlSource& source,
     return 0;
 }
 
+int RunApplication(int argc, char** argv, const CommandLine& line) {
+    std::string error;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zrkhost"));
+    // Qt takes the user's locale for the C library; the control formats and reads numbers with
+    // it, and calibration values are written with a '.'.
+    std::setlocale(LC_NUMERIC, "C");
+
+    const std::optional<ControlSource> source = ControlSource::Locate(
+        line.module, QApplication::applicationDirPath().toStdString(), error);
+    if (!source)
+        return Fail(1, error);
+    std::unique_ptr<Calibration> calibration = LoadCalibration(line, error);
+    if (!calibration)
+        return Fail(2, error);
+
+    if (line.mode == CommandLine::Mode::Screenshot) {
+        const int code = RunScreenshot(line, *source, *calibration, error);
+        if (code != 0)
+            return Fail(code, error);
+        std::printf("%s\n", line.screenshot.c_str());
+        return 0;
+    }
+    if (line.mode == CommandLine::Mode::Script)
+        return RunScript(line, *source, std::move(calibration));
+
+    MainWindow window(*source, MainWindow::Options{});
+    window.ShowCalibration(std::move(calibration));
+    window.show();
+    window.activateWindow();
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,33 +143,11 @@ int main(int argc, char** argv) {
         return Fail(2, "no display (DISPLAY and WAYLAND_DISPLAY are unset); use --screenshot or "
                        "--script, or set QT_QPA_PLATFORM=offscreen");
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zrkhost"));
-    // Qt takes the user's locale for the C library; the control formats and reads numbers with
-    // it, and calibration values are written with a '.'.
-    std::setlocale(LC_NUMERIC, "C");
-
-    const std::optional<ControlSource> source = ControlSource::Locate(
-        line->module, QApplication::applicationDirPath().toStdString(), error);
-    if (!source)
-        return Fail(1, error);
-    std::unique_ptr<Calibration> calibration = LoadCalibration(*line, error);
-    if (!calibration)
-        return Fail(2, error);
-
-    if (line->mode == CommandLine::Mode::Screenshot) {
-        const int code = RunScreenshot(*line, *source, *calibration, error);
-        if (code != 0)
-            return Fail(code, error);
-        std::printf("%s\n", line->screenshot.c_str());
-        return 0;
-    }
-    if (line->mode == CommandLine::Mode::Script)
-        return RunScript(*line, *source, std::move(calibration));
-
-    MainWindow window(*source, MainWindow::Options{});
-    window.ShowCalibration(std::move(calibration));
-    window.show();
-    window.activateWindow();
-    return app.exec();
+    const int code = RunApplication(argc, argv, *line);
+    // Qt's pooled worker threads (large paints use them) are detached: they free their
+    // per-thread data only as they leave the process, after the application object has gone.
+    // Leaving first keeps a sanitized build's leak check at exit from counting that data.
+    platform::WaitForThreadsNamedToExit("Thread (pooled)", std::chrono::seconds(5));
+    return code;
 }
+

@@ -1,5 +1,7 @@
 // One QApplication for the whole test binary (fonts and widgets need it). Created when the
 // tests run, not when they are only listed, and destroyed before main returns.
+#include "tests/support/qt_pool_threads.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,7 +17,10 @@ public:
             m_app = std::make_unique<QApplication>(m_argc, m_argv);
         }
     }
-    void TearDown() override { m_app.reset(); }
+    void TearDown() override {
+        m_app.reset();
+        zrk::test::WaitForQtPoolThreadsToExit();
+    }
 
 private:
     int m_argc = 1;

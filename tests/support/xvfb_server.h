@@ -9,6 +9,8 @@
 //   if (!XvfbEnvironment::skipReason.empty()) GTEST_SKIP() << XvfbEnvironment::skipReason;
 #pragma once
 
+#include "tests/support/qt_pool_threads.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,7 @@ public:
     // The test framework never deletes its environments: the server stops here.
     void TearDown() override {
         m_app.reset();
+        WaitForQtPoolThreadsToExit();
         m_server.Stop();
     }
 
