@@ -37,9 +37,6 @@ public:
     // Describes every slot, 0 first.
     void DescribeTo(zrk::IZRKParameterExchange& exchange) const;
 
-    size_t SlotCount() const { return m_slots.size(); }
-    const ParameterBlock& Slot(size_t pnumber) const { return *m_slots[pnumber]; }
-
 private:
     std::unique_ptr<ParameterBlock> MapBlock(Calibration& calibration, HostMemory& memory,
                                              size_t mapIndex) const;

@@ -50,10 +50,8 @@ public:
     void RewindTo(const Mark& mark);
     void Clear();
 
-    size_t Count() const { return m_chunks.size(); }
     const char* Data(size_t chunk) const { return m_chunks[chunk].data.get(); }
     char* Data(size_t chunk) { return m_chunks[chunk].data.get(); }
-    size_t Used(size_t chunk) const { return m_chunks[chunk].used; }
     // A reading position at the end of its chunk moves to the start of the next one.
     void StepOverChunkEnd(Position& position) const {
         if (position.offset == m_chunks[position.chunk].used) {

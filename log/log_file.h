@@ -23,7 +23,6 @@ public:
     // unpaired surrogate, an embedded NUL) or an empty path names no file. False when the file
     // cannot be opened for reading or is not a regular file.
     bool Open(std::u16string_view path);
-    bool IsOpen() const { return m_fd >= 0; }
     // The file's size when it was opened, in bytes.
     uint64_t Size() const { return m_size; }
     // Reads up to `bytes` bytes; 0 at the end of the file or on a read error.

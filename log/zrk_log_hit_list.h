@@ -68,7 +68,6 @@ public:
     // A record opened while another is open replaces it (the open one is dropped).
     void BeginRecord(std::string_view name);
     void AddValue(std::string_view name, std::string_view value);
-    bool RecordOpen() const { return m_recordOpen; }
     void EndRecord();
     void DropRecord();
     size_t PendingCount() const { return m_hits.size() - m_committed; }
