@@ -97,6 +97,25 @@ void Set(QJsonObject& root, const std::vector<std::variant<const char*, int>>& p
     root = set(root, 0).toObject();
 }
 
+// A map of the longest title the reader takes: the default title of its measured channel, the
+// title and " measured", is longer still, and must still be written so that it reads back.
+TEST(CalibrationJson, WritesBackDefaultsLongerThanAnyTextItReads) {
+    QJsonObject root =
+        QJsonDocument::fromJson(CalibrationDescriptionToJson(SampleCalibration().description))
+            .object();
+    Set(root, {"maps", 0, "title"}, QString(int(kMaxTextLength), u't'));
+    Set(root, {"maps", 0, "live"}, QJsonObject{});
+    std::vector<std::string> errors;
+    const auto read = ParseCalibrationDescription(QJsonDocument(root).toJson(), errors);
+    ASSERT_TRUE(read) << (errors.empty() ? "" : errors.front());
+    ASSERT_EQ(read->maps[0].liveTitle.size(), kMaxTextLength + 9);
+
+    const auto reread = ParseCalibrationDescription(CalibrationDescriptionToJson(*read), errors);
+    ASSERT_TRUE(reread) << (errors.empty() ? "" : errors.front());
+    EXPECT_EQ(reread->maps[0].liveTitle, read->maps[0].liveTitle);
+    EXPECT_EQ(reread->maps[0].liveClass, "LIVE");
+}
+
 TEST(CalibrationJson, RefusesMalformedDescriptionsSayingWhatIsWrong) {
     const QJsonObject sample =
         QJsonDocument::fromJson(CalibrationDescriptionToJson(SampleCalibration().description))
