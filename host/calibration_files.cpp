@@ -79,6 +79,10 @@ bool SaveCalibrationAs(Calibration& calibration, const std::string& descriptionP
     CalibrationDescription description = calibration.description;
     description.imageFile = path.stem().string() + ".bin";
     description.imageSize = calibration.image.Size();
+    if (path.filename() == description.imageFile) {
+        error = "cannot save " + descriptionPath + ": the description would replace its own image";
+        return false;
+    }
     // The image first: a description is never left naming an image that was not written.
     if (!folder->Write(description.imageFile, calibration.image.Bytes(), error))
         return false;

@@ -274,6 +274,12 @@ TEST(CalibrationFiles, RefusesFilesItCannotUseAndKeepsUnsavedEdits) {
     EXPECT_FALSE(SaveCalibrationAs(calibration, folder.Path("no/such/folder/x.json"), error));
     EXPECT_EQ(calibration.descriptionPath, before);
     EXPECT_TRUE(calibration.image.IsModified());
+    // A description named as its image would be would write over the image it names.
+    const std::vector<uint8_t> onDisk = ReadBytes(folder.Path("engine.bin"));
+    EXPECT_FALSE(SaveCalibrationAs(calibration, folder.Path("engine.bin"), error));
+    EXPECT_NE(error.find("would replace its own image"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(folder.Path("engine.bin")), onDisk);
+    EXPECT_EQ(calibration.descriptionPath, before);
     Calibration unsavedSample = SampleCalibration();
     EXPECT_FALSE(SaveImage(unsavedSample, error));
     EXPECT_NE(error.find("save it under a name first"), std::string::npos);
