@@ -19,8 +19,8 @@
 #pragma once
 
 #include "platform/device_context.h"
+#include "platform/raster.h"
 #include "qt/qt_font_cache.h"
-#include "qt/raster.h"
 
 #include <QImage>
 #include <QPainter>

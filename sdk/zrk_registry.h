@@ -7,7 +7,7 @@
 // in its folder that is then renamed over it, so a reader never sees half an entry.
 #pragma once
 
-#include "platform/com.h"
+#include "api/com.h"
 
 #include <optional>
 #include <string>

@@ -6,9 +6,9 @@
 // names must be absolute (a bare name would make the loader search its library path, loading
 // something the registry does not name); the file must exist and be a regular file. The module
 // is then loaded with RTLD_NOW | RTLD_LOCAL, so it is complete and its symbols stay its own.
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_sdk.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "sdk/zrk_registry.h"
 
 #include <climits>
