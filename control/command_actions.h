@@ -4,8 +4,8 @@
 #pragma once
 
 #include "graph/graph_colour_set.h"
+#include "model/ss_map_zone.h"
 #include "platform/colour.h"
-#include "sheet/ss_map_zone.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -6,8 +6,8 @@
 // reference count), so a derived class implements only the seven window operations.
 #pragma once
 
+#include "api/zrk_interfaces.h"
 #include "control/delegating_unknown.h"
-#include "control/zrk_interfaces.h"
 
 namespace zrk {
 

@@ -4,8 +4,8 @@
 // control's nested interface implementations and its window extension derive from it.
 #pragma once
 
-#include "control/zrk_interfaces.h"
-#include "platform/com.h"
+#include "api/com.h"
+#include "api/zrk_interfaces.h"
 
 namespace zrk {
 

@@ -33,13 +33,13 @@ int32_t GapAfter(size_t line) {
 
 } // namespace
 
-std::vector<std::u16string> IncompleteMapLines(int report, const CZRKData_Parameter* map) {
+std::vector<std::u16string> IncompleteMapLines(BindStatus report, const CZRKData_Parameter* map) {
     std::vector<std::u16string> lines{u"No map to show"};
     switch (report) {
-    case 1:
+    case BindStatus::NoMap:
         lines.emplace_back(u"Parameter slot 0 is empty: the map is described with pnumber 0.");
         break;
-    case 2:
+    case BindStatus::NoDimensions:
         lines.emplace_back(
             u"The map in slot 0 has no dimension count: call SetAxisInfo for pnumber 0.");
         break;
@@ -55,7 +55,7 @@ std::vector<std::u16string> IncompleteMapLines(int report, const CZRKData_Parame
     return lines;
 }
 
-void DrawIncompleteMapPicture(platform::DeviceContext& dc, const Rect& area, int report,
+void DrawIncompleteMapPicture(platform::DeviceContext& dc, const Rect& area, BindStatus report,
                               const CZRKData_Parameter* map) {
     if (area.IsEmpty())
         return;

@@ -14,8 +14,8 @@
 // field as it was (the entry is skipped like a malformed one).
 #pragma once
 
-#include "control/view_state.h"
 #include "graph/graph_viewing_limits.h"
+#include "model/view_state.h"
 
 #include <string>
 #include <string_view>

@@ -25,18 +25,20 @@
 // and menu commands), _commands (the command table).
 #pragma once
 
+#include "api/com.h"
+#include "api/zrk_interfaces.h"
 #include "control/control_window_extension.h"
 #include "control/delegating_unknown.h"
-#include "control/view_state.h"
-#include "control/zrk_interfaces.h"
 #include "graph/graph_sheet_link.h"
 #include "graph/zrk_active_graph.h"
+#include "model/bound_roles.h"
+#include "model/map_zone_list.h"
 #include "model/parameter_table.h"
-#include "platform/com.h"
+#include "model/ss_mode.h"
+#include "model/view_state.h"
 #include "platform/control_site.h"
 #include "platform/device_context.h"
 #include "platform/geometry.h"
-#include "sheet/map_zone_list.h"
 #include "sheet/sheet_owner.h"
 #include "sheet/zrk_spread_sheet.h"
 
@@ -47,25 +49,13 @@
 
 namespace zrk {
 
-// What each side of BindParameters reported: 0 bound, 1 no map record in slot 0, 2 the map
-// has no dimension count, 3 the count is below 2 (fewer than one axis).
+// What each side of BindParameters reported.
 struct BindingReport {
-    int sheet = 0;
-    int graph = 0;
-    bool Complete() const { return sheet == 0 && graph == 0; }
-    // The first side's failure, else the second's; 0 when complete.
-    int Failure() const { return sheet != 0 ? sheet : graph; }
-};
-
-// The records bound to the views' roles, kept from pass to pass: a site or the live-value pair
-// not found in a pass keeps what an earlier pass bound.
-struct BoundRoles {
-    CZRKData_Parameter* horizontalSite = nullptr;
-    CZRKData_Parameter* verticalSite = nullptr;
-    CZRKData_Parameter* liveValue = nullptr;
-    CZRKData_Parameter* liveValue2 = nullptr;
-    CZRKData_Parameter* verticalTable = nullptr;
-    CZRKData_Parameter* horizontalTable = nullptr;
+    BindStatus sheet = BindStatus::Bound;
+    BindStatus graph = BindStatus::Bound;
+    bool Complete() const { return sheet == BindStatus::Bound && graph == BindStatus::Bound; }
+    // The first side's failure, else the second's; Bound when complete.
+    BindStatus Failure() const { return sheet != BindStatus::Bound ? sheet : graph; }
 };
 
 class CZRKAXMapEditorCtrl final : public platform::WindowHandler,
@@ -263,8 +253,8 @@ private:
     void WireViews();
 
     // Binding (zrk_axmapeditor_ctrl_binding.cpp).
-    int BindSheetSide();
-    int BindGraphSide();
+    BindStatus BindSheetSide();
+    BindStatus BindGraphSide();
     void FindRolesOneAxis();
     void FindRolesTwoAxes(const CZRKData_Parameter& map);
     // The live-value pair from position p; returns the position after the occupied ones.
@@ -278,19 +268,16 @@ private:
 
     // Layout (zrk_axmapeditor_ctrl_layout.cpp).
     void ApplySsModeViewChoice();
+    LayoutPosition Position() const { return LayoutPosition(m_view.layoutPosition); }
     void ApplyAutomaticSplit(const platform::Rect& area);
     void LayOutSplitter(platform::DeviceContext& dc, const platform::Rect& area);
     void LayOutAreas(const platform::Rect& area);
     void DrawViews(platform::DeviceContext& dc);
-    void DrawIncomplete(platform::DeviceContext& dc, const platform::Rect& area, int report);
+    void DrawIncomplete(platform::DeviceContext& dc, const platform::Rect& area, BindStatus report);
     // True when the off-screen surface is ready at `size`.
     bool PrepareMemoryDC(const platform::DeviceContext& dc, platform::Size size);
 
     // --- Input routing (zrk_axmapeditor_ctrl_input.cpp, _menu.cpp) ----------------------------
-    // ssMode bits: 0x01 blocks the mouse, characters and key-ups; 0x10 lets the arrows and the
-    // page keys through to the views with fixed modifiers.
-    static constexpr uint16_t kSsModeBlocksInput = 0x01;
-    static constexpr uint16_t kSsModeArrowsAndPages = 0x10;
     // The modifier keys, read from the site for each message (all up without a site).
     struct Modifiers {
         bool shift = false;
@@ -298,7 +285,7 @@ private:
         bool alt = false;
     };
     Modifiers ReadModifiers() const;
-    bool IsInputBlocked() const { return (m_ssMode & kSsModeBlocksInput) != 0; }
+    bool IsInputBlocked() const { return (m_ssMode & SsMode::BlocksInput) != 0; }
     // Page Up, Page Down, F11 and F12 while the host maps in mode 1: the host's keys.
     bool IsHostMappingKey(int32_t key) const;
     // ssMode bit 4 outside mapping mode 1: an arrow or page key reaches the views.

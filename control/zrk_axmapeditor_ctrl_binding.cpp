@@ -20,17 +20,6 @@ constexpr uint16_t kScalar = 0;
 constexpr uint16_t kOneAxis = 2; // a one-dimensional parameter: one axis
 constexpr uint16_t kTwoAxes = 3;
 
-// 0 when `map` can be bound, else why not (BindingReport).
-int MapReport(const CZRKData_Parameter* map) {
-    if (!map)
-        return 1;
-    if (!map->ndimensions)
-        return 2;
-    if (*map->ndimensions < kOneAxis)
-        return 3;
-    return 0;
-}
-
 bool HasDimensions(const CZRKData_Parameter* record, uint16_t count) {
     return record && record->ndimensions && *record->ndimensions == count;
 }
@@ -54,10 +43,10 @@ BindingReport CZRKAXMapEditorCtrl::BindParameters() {
     return report;
 }
 
-int CZRKAXMapEditorCtrl::BindSheetSide() {
+BindStatus CZRKAXMapEditorCtrl::BindSheetSide() {
     CZRKData_Parameter* map = m_table->slot(0);
-    if (const int report = MapReport(map))
-        return report;
+    if (const BindStatus status = CheckMapRecord(map); status != BindStatus::Bound)
+        return status;
     m_map2D = *map->ndimensions == kTwoAxes ? 1 : 0;
     m_sheet->SetMap(map, m_map2D != 0);
     m_sheet->SetOutInterface(m_outInterface);
@@ -72,7 +61,7 @@ int CZRKAXMapEditorCtrl::BindSheetSide() {
     else
         FindRolesOneAxis();
     HandRolesToViews();
-    return 0;
+    return BindStatus::Bound;
 }
 
 int32_t CZRKAXMapEditorCtrl::FindLiveValuePair(int32_t p) {
@@ -141,26 +130,21 @@ void CZRKAXMapEditorCtrl::MatchAxisTablesByLegend(const CZRKData_Parameter& map,
 }
 
 void CZRKAXMapEditorCtrl::HandRolesToViews() {
-    const BoundRoles& r = m_roles;
-    m_sheet->SetHorizontalSite(r.horizontalSite);
-    m_sheet->SetVerticalSite(r.verticalSite);
-    m_sheet->SetLiveValuePair(r.liveValue, r.liveValue2);
-    m_sheet->SetAxisTables(r.verticalTable, r.horizontalTable);
-    m_graph->SetSiteParameters(r.verticalSite, r.horizontalSite);
-    m_graph->SetOutputParameters(r.liveValue, r.liveValue2);
-    m_graph->SetAxisTables(r.verticalTable, r.horizontalTable);
+    m_sheet->SetRoles(m_roles);
+    m_graph->SetRoles(m_roles);
 }
 
-int CZRKAXMapEditorCtrl::BindGraphSide() {
+BindStatus CZRKAXMapEditorCtrl::BindGraphSide() {
     bool inverted = false;
     // Checks the map as the sheet side does; computes the viewing limits once, from the axis
     // tables the sheet side handed over.
-    const int report = m_graph->InitialiseGraph(m_table->slot(0), m_graphLimitsPending, inverted);
-    if (report != 0)
-        return report;
+    const BindStatus status =
+        m_graph->InitialiseGraph(m_table->slot(0), m_graphLimitsPending, inverted);
+    if (status != BindStatus::Bound)
+        return status;
     m_graph->SetHostEvents(m_outInterface);
     m_invertedMap = inverted;
-    return 0;
+    return BindStatus::Bound;
 }
 
 } // namespace zrk

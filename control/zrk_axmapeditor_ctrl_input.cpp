@@ -36,7 +36,7 @@ bool CZRKAXMapEditorCtrl::IsHostMappingKey(int32_t key) const {
 }
 
 bool CZRKAXMapEditorCtrl::PassesRestrictedMode(int32_t key) const {
-    if (!(m_ssMode & kSsModeArrowsAndPages) || m_view.mappingMode == 1)
+    if (!(m_ssMode & SsMode::ArrowsAndPages) || m_view.mappingMode == 1)
         return false;
     return Key::IsArrow(key) || key == Key::Prior || key == Key::Next;
 }

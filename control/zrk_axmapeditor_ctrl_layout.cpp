@@ -11,15 +11,11 @@ using platform::Rect;
 
 namespace {
 
-// ssMode bit 1: the graph alone (bit clear with a non-zero word: the spreadsheet alone).
-constexpr uint16_t kSsModeGraphOnly = 0x02;
 // The spreadsheet's natural height, as a fraction of the control, up to which the split
 // follows it. Compared in single precision (0.47999998927116394).
 constexpr float kAutoSplitLimit = 0.48f;
 // The splitter bar spans 3 pixels above and below the split line.
 constexpr int32_t kSplitterHalfHeight = 3;
-
-enum LayoutPosition : uint8_t { kGraphAbove = 0, kSheetAbove = 1, kGraphOnly = 2, kSheetOnly = 3 };
 
 } // namespace
 
@@ -68,7 +64,7 @@ void CZRKAXMapEditorCtrl::LayoutAndDraw(DeviceContext& dc, const Rect& area) {
 }
 
 void CZRKAXMapEditorCtrl::ApplySsModeViewChoice() {
-    if (!(m_ssMode & kSsModeGraphOnly))
+    if (!(m_ssMode & SsMode::GraphAlone))
         return;
     m_view.graph3D = m_map2D ? 1 : 0;
     m_view.displayLines = m_map2D ? 3 : 0;
@@ -86,16 +82,16 @@ void CZRKAXMapEditorCtrl::ApplyAutomaticSplit(const Rect& area) {
     const double r = natural / double(area.Height());
     if (r > double(kAutoSplitLimit))
         return;
-    if (m_view.layoutPosition == kGraphAbove)
+    if (Position() == LayoutPosition::GraphAbove)
         m_view.splitFraction = float(1.0 - r);
-    else if (m_view.layoutPosition == kSheetAbove)
+    else if (Position() == LayoutPosition::SheetAbove)
         m_view.splitFraction = float(r);
 }
 
 void CZRKAXMapEditorCtrl::LayOutSplitter(DeviceContext& dc, const Rect& area) {
     m_splitterBar = {};
     if (m_ssMode != 0 ||
-        (m_view.layoutPosition != kGraphAbove && m_view.layoutPosition != kSheetAbove))
+        (Position() != LayoutPosition::GraphAbove && Position() != LayoutPosition::SheetAbove))
         return;
     // In double precision, so that 400 x 0.699999988 truncates to 279 as the stored layouts
     // expect, not to the 280 a single-precision product rounds to.
@@ -108,27 +104,27 @@ void CZRKAXMapEditorCtrl::LayOutSplitter(DeviceContext& dc, const Rect& area) {
 
 void CZRKAXMapEditorCtrl::LayOutAreas(const Rect& area) {
     if (m_ssMode != 0) {
-        const bool graphOnly = (m_ssMode & kSsModeGraphOnly) != 0;
+        const bool graphOnly = (m_ssMode & SsMode::GraphAlone) != 0;
         m_graphArea = graphOnly ? area : Rect{};
         m_sheetArea = graphOnly ? Rect{} : area;
         return;
     }
     const Rect above{area.left, area.top, area.right, m_splitterBar.top};
     const Rect below{area.left, m_splitterBar.bottom, area.right, area.bottom};
-    switch (m_view.layoutPosition) {
-    case kGraphAbove:
+    switch (Position()) {
+    case LayoutPosition::GraphAbove:
         m_graphArea = above;
         m_sheetArea = below;
         break;
-    case kSheetAbove:
+    case LayoutPosition::SheetAbove:
         m_sheetArea = above;
         m_graphArea = below;
         break;
-    case kGraphOnly:
+    case LayoutPosition::GraphOnly:
         m_graphArea = area;
         m_sheetArea = {};
         break;
-    case kSheetOnly:
+    case LayoutPosition::SheetOnly:
         m_graphArea = {};
         m_sheetArea = area;
         break;
@@ -146,7 +142,7 @@ void CZRKAXMapEditorCtrl::DrawViews(DeviceContext& dc) {
 
 // Neither view is drawn. The areas are emptied and the sheet forgets its regions (and so
 // drops its scroll bars), so no click reaches a view laid out for a map that is gone.
-void CZRKAXMapEditorCtrl::DrawIncomplete(DeviceContext& dc, const Rect& area, int report) {
+void CZRKAXMapEditorCtrl::DrawIncomplete(DeviceContext& dc, const Rect& area, BindStatus report) {
     m_graphArea = {};
     m_sheetArea = {};
     m_splitterBar = {};

@@ -7,8 +7,8 @@
 //    here with std::filesystem, apart from the reader's own test);
 //  - the SDK, given both entries as files, resolves the ProgID only to a CLSID the ProgID entry
 //    holds and a module path the class entry holds and that is valid, and to nothing else.
+#include "api/zrk_sdk.h"
 #include "sdk/zrk_registry.h"
-#include "sdk/zrk_sdk.h"
 
 #include <cstdint>
 #include <cstdio>

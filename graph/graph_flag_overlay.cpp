@@ -11,29 +11,29 @@ struct OverlayRule {
     GraphColour slot;
 };
 
-constexpr uint32_t kHost40 = 0x40;
-constexpr uint32_t kHost80 = 0x80;
+constexpr uint32_t kHost40 = CellFlag::HostMark40;
+constexpr uint32_t kHost80 = CellFlag::HostMark80;
 constexpr uint32_t kHostBoth = kHost40 | kHost80;
 
 constexpr OverlayRule kLineRules[] = {
-    {0x02, 0x02, GraphColour::Shadow02},
-    {0x01, 0x01, GraphColour::Shadow01},
-    {0x08, 0x08, GraphColour::Shadow08},
-    {0x04, 0x04, GraphColour::Shadow04},
+    {CellFlag::Interpolated, CellFlag::Interpolated, GraphColour::Shadow02},
+    {CellFlag::Tagged, CellFlag::Tagged, GraphColour::Shadow01},
+    {CellFlag::Mapped, CellFlag::Mapped, GraphColour::Shadow08},
+    {CellFlag::LogHit, CellFlag::LogHit, GraphColour::Shadow04},
     {kHostBoth, kHost80, GraphColour::Shadow80Only},
     {kHostBoth, kHost40, GraphColour::Shadow40Only},
     {kHostBoth, kHostBoth, GraphColour::Shadow40And80},
 };
 
 constexpr OverlayRule kSurfaceRules[] = {
-    {0x02, 0x02, GraphColour::Shadow02},
+    {CellFlag::Interpolated, CellFlag::Interpolated, GraphColour::Shadow02},
     {kHostBoth, kHost80, GraphColour::Shadow80Only},
     {kHostBoth, kHost40, GraphColour::Shadow40Only},
     {kHostBoth, kHostBoth, GraphColour::Shadow40And80},
-    {0x01, 0x01, GraphColour::Shadow01},
-    {0x20, 0x20, GraphColour::Shadow20},
-    {0x08, 0x08, GraphColour::Shadow08},
-    {0x04, 0x04, GraphColour::Shadow04},
+    {CellFlag::Tagged, CellFlag::Tagged, GraphColour::Shadow01},
+    {CellFlag::MappingHit, CellFlag::MappingHit, GraphColour::Shadow20},
+    {CellFlag::Mapped, CellFlag::Mapped, GraphColour::Shadow08},
+    {CellFlag::LogHit, CellFlag::LogHit, GraphColour::Shadow04},
 };
 
 std::optional<GraphColour> LastMatch(std::span<const OverlayRule> rules, uint32_t flags) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "graph_colour_set.h"
+#include "model/zrk_cell_types.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +12,9 @@
 namespace zrk {
 
 // Flag bits that earn a surface node a marker.
-constexpr uint32_t kSurfaceMarkedFlags = 0x01 | 0x02 | 0x04 | 0x08 | 0x20 | 0x40 | 0x80;
+constexpr uint32_t kSurfaceMarkedFlags =
+    CellFlag::Tagged | CellFlag::Interpolated | CellFlag::LogHit | CellFlag::Mapped |
+    CellFlag::MappingHit | CellFlag::HostMark40 | CellFlag::HostMark80;
 
 // Line points: 0x2, 0x1, 0x8, 0x4, 0x80 without 0x40, 0x40 without 0x80, 0x40 with 0x80.
 std::optional<GraphColour> LinePointOverlay(uint32_t flags);

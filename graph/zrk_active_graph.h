@@ -23,6 +23,7 @@
 #include "graph_layout.h"
 #include "graph_lines.h"
 #include "graph_viewing_limits.h"
+#include "model/bound_roles.h"
 #include "model/zrk_cell_types.h"
 #include "platform/device_context.h"
 #include "platform/font.h"
@@ -43,14 +44,6 @@ class CMapZoneList;
 class CZRKData_Parameter;
 class GraphSheetLink;
 struct IZRKDisplayOUT1;
-
-// Results of the graph initialisation.
-namespace GraphInitStatus {
-constexpr int Ok = 0;
-constexpr int NoMap = 1;            // no map parameter
-constexpr int NoDimensions = 2;     // the map has no ndimensions pointer
-constexpr int TooFewDimensions = 3; // ndimensions below 2
-} // namespace GraphInitStatus
 
 // A label value of the title strip and whether it holds something to show.
 struct GraphLabelValue {
@@ -105,19 +98,16 @@ public:
     void SetHorizontalSource(const GraphAxisSource& source) { m_horizontal = source; }
     void SetVerticalSource(const GraphAxisSource& source) { m_vertical = source; }
     void SetDepthSource(const GraphAxisSource& source) { m_depth = source; }
-    void SetSiteParameters(const CZRKData_Parameter* verticalSite,
-                           const CZRKData_Parameter* horizontalSite);
-    void SetOutputParameters(const CZRKData_Parameter* outputLabel,
-                             const CZRKData_Parameter* partner);
-    void SetAxisTables(const CZRKData_Parameter* verticalTable,
-                       const CZRKData_Parameter* horizontalTable);
+    // The sites, the live value (the strip's output label) and its partner, the axis tables.
+    void SetRoles(const BoundRoles& roles) { m_roles = roles; }
+    const BoundRoles& Roles() const { return m_roles; }
 
-    // The graph side of the binding: checks the map record (GraphInitStatus), hands the graph
+    // The graph side of the binding: checks the map record (CheckMapRecord), hands the graph
     // the map and its axis sources, and while `limitsPending` is set computes both sets of
     // viewing limits and clears it. `invertedMap` tells whether the map's display bounds run
     // downwards (then the depth source gets them swapped); the control passes it on to the
     // spreadsheet. The axis tables must have been set first (the sheet side of the binding).
-    int InitialiseGraph(CZRKData_Parameter* map, uint8_t& limitsPending, bool& invertedMap);
+    BindStatus InitialiseGraph(CZRKData_Parameter* map, uint8_t& limitsPending, bool& invertedMap);
 
     // --- Viewing limits ----------------------------------------------------------------------
     GraphViewingLimits& CurrentLimits() { return m_limits; }
@@ -178,8 +168,8 @@ public:
 
     // --- The host description the viewing limits dialog reads ---------------------------------
     const CZRKData_Parameter* MapParameter() const { return m_map; }
-    const CZRKData_Parameter* HorizontalTable() const { return m_horizontalTable; }
-    const CZRKData_Parameter* VerticalTable() const { return m_verticalTable; }
+    const CZRKData_Parameter* HorizontalTable() const { return m_roles.horizontalTable; }
+    const CZRKData_Parameter* VerticalTable() const { return m_roles.verticalTable; }
 
     // --- State kept from the last paint and hover ------------------------------------------
     const platform::Rect& LastArea() const { return m_lastArea; }
@@ -322,12 +312,7 @@ private:
     GraphAxisSource m_horizontal;
     GraphAxisSource m_vertical;
     GraphAxisSource m_depth;
-    const CZRKData_Parameter* m_verticalSite = nullptr;
-    const CZRKData_Parameter* m_horizontalSite = nullptr;
-    const CZRKData_Parameter* m_outputLabel = nullptr;
-    const CZRKData_Parameter* m_outputPartner = nullptr;
-    const CZRKData_Parameter* m_verticalTable = nullptr;
-    const CZRKData_Parameter* m_horizontalTable = nullptr;
+    BoundRoles m_roles;
 
     // Viewing limits.
     GraphViewingLimits m_limits;

@@ -32,13 +32,13 @@ bool CZRKActiveGraph::IsColumnView() const {
 
 GraphAxis CZRKActiveGraph::HorizontalAxis() const {
     const bool indexed = Read(m_horizontalIndexed, uint8_t(1)) != 0;
-    return GraphAxis(m_horizontal, m_horizontalTable, indexed, m_limits.horizontalMinimum,
+    return GraphAxis(m_horizontal, m_roles.horizontalTable, indexed, m_limits.horizontalMinimum,
                      m_limits.horizontalMaximum);
 }
 
 GraphAxis CZRKActiveGraph::VerticalAxis() const {
     const bool indexed = Read(m_verticalIndexed) != 0;
-    return GraphAxis(m_vertical, m_verticalTable, indexed, m_limits.verticalMinimum,
+    return GraphAxis(m_vertical, m_roles.verticalTable, indexed, m_limits.verticalMinimum,
                      m_limits.verticalMaximum);
 }
 

@@ -5,6 +5,7 @@
 #include "graph_flag_overlay.h"
 #include "graph_projection.h"
 #include "graph_selection.h"
+#include "model/ss_mode.h"
 
 #include <cmath>
 
@@ -15,11 +16,6 @@ using platform::Point;
 using platform::Rect;
 
 namespace {
-
-// Lines: markers give way to a non-zero mode word unless its bit 0x10 keeps them.
-bool LineMarkersSuppressed(uint16_t modeWord) {
-    return modeWord != 0 && (modeWord & 0x10) == 0;
-}
 
 // Slice of line q of p visible lines in the 3D box: the front face moved q/(p-1) of the way to
 // the back wall (q/p for a single line, which stays at the front).
@@ -74,7 +70,7 @@ void CZRKActiveGraph::DrawLine(DeviceContext& dc, const Rect& band, LineStyle st
     const size_t count = points.units.size();
     const GraphColourSlot& slot = m_colours.OfStyle(style);
     const GraphColourSlot& cursor = m_colours[GraphColour::Cursor];
-    const bool suppressed = LineMarkersSuppressed(modeWord);
+    const bool suppressed = !SsMode::ShowsLineMarkers(modeWord);
     auto xOf = [&](size_t j) { return band.left + double(j) * band.Width() / double(count - 1); };
     auto yOf = [&](float u) { return RowOfUnit(u, band.top, band.bottom); };
 

@@ -4,6 +4,7 @@
 #include "zrk_active_graph.h"
 
 #include "graph_selection.h"
+#include "model/ss_mode.h"
 #include "model/zrk_data_parameter.h"
 #include "platform/text_format.h"
 
@@ -28,8 +29,7 @@ std::u16string StripText(const GraphStripLabel& label, const GraphLabelValue& va
                          uint16_t modeWord) {
     if (!label.units)
         return platform::Format(u"%s", {label.title});
-    const bool modeKeepsValue = modeWord == 0 || (modeWord & 0x30) != 0;
-    const bool showsValue = value.valid && label.precision && modeKeepsValue;
+    const bool showsValue = value.valid && label.precision && SsMode::ShowsCurrentCell(modeWord);
     if (!showsValue)
         return platform::Format(u"%s - %s", {label.title, label.units});
     const std::u16string number = platform::FormatFixed(value.value, *label.precision);
@@ -79,16 +79,16 @@ void CZRKActiveGraph::DrawTitleStrip(DeviceContext& dc, const Frame& frame) cons
 }
 
 GraphStripLabel CZRKActiveGraph::DepthLabel() const {
-    if (m_outputLabel && m_outputLabel->title)
-        return LabelOf(*m_outputLabel);
+    if (m_roles.liveValue && m_roles.liveValue->title)
+        return LabelOf(*m_roles.liveValue);
     return {m_depth.title, nullptr, nullptr};
 }
 
 GraphStripLabel CZRKActiveGraph::AxisLabel(bool horizontal) const {
-    const CZRKData_Parameter* table = horizontal ? m_horizontalTable : m_verticalTable;
+    const CZRKData_Parameter* table = horizontal ? m_roles.horizontalTable : m_roles.verticalTable;
     const uint8_t* indexed = horizontal ? m_horizontalIndexed : m_verticalIndexed;
     const bool indexedFlag = indexed ? *indexed != 0 : horizontal;
-    const CZRKData_Parameter* site = horizontal ? m_horizontalSite : m_verticalSite;
+    const CZRKData_Parameter* site = horizontal ? m_roles.horizontalSite : m_roles.verticalSite;
     const GraphAxisSource& source = horizontal ? m_horizontal : m_vertical;
     // A break-point table describes its axis in its axis entry 1.
     if (indexedFlag && table && AxisEntry(table->axistitle, 1))

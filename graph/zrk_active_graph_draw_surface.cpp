@@ -13,7 +13,8 @@
 #include "graph_flag_overlay.h"
 #include "graph_projection.h"
 #include "graph_selection.h"
-#include "sheet/map_zone_list.h"
+#include "model/map_zone_list.h"
+#include "model/ss_mode.h"
 #include "surface_shading.h"
 
 #include <array>
@@ -51,15 +52,6 @@ struct CZRKActiveGraph::SurfaceQuad {
 namespace {
 
 constexpr platform::Pen kNullPen{platform::Colour(0), 1, true};
-
-// The surface's markers follow the mode word: flagged-corner markers only while it is 0, the
-// current-cell marker also with bit 0x10 or 0x20.
-bool CornerMarkersShown(uint16_t modeWord) {
-    return modeWord == 0;
-}
-bool CurrentMarkerShown(uint16_t modeWord) {
-    return modeWord == 0 || (modeWord & 0x30) != 0;
-}
 
 // Node (j, q) on screen: x = L + trunc(j × fw/(k-1) + q × ox/(p-1)), computed exactly;
 // y = B - trunc(u × fh + q × oy/(p-1)).
@@ -135,9 +127,9 @@ void CZRKActiveGraph::DrawSurface(DeviceContext& dc, const Frame& frame) const {
                 quad.at[c] = projection.Node(quad.j[c], quad.q[c], quad.u[c]);
             }
             DrawQuad(dc, grid, quad);
-            if (CornerMarkersShown(frame.modeWord))
+            if (SsMode::IsNormal(frame.modeWord))
                 DrawCornerMarkers(dc, quad, r);
-            if (CurrentMarkerShown(frame.modeWord))
+            if (SsMode::ShowsCurrentCell(frame.modeWord))
                 DrawCurrentMarker(dc, grid, quad, frame.current, r);
         }
     }

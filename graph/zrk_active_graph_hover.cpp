@@ -3,7 +3,7 @@
 // update carries on (selection along the current line, value drag of the selected cells).
 #include "zrk_active_graph.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "graph_projection.h"
 #include "graph_sheet_link.h"
 #include "model/zrk_data_parameter.h"

@@ -51,24 +51,6 @@ void CZRKActiveGraph::SetMapBuffers(uint16_t* datamap, uint16_t* shadowmap, cons
     m_bytespercell = bytespercell;
 }
 
-void CZRKActiveGraph::SetSiteParameters(const CZRKData_Parameter* verticalSite,
-                                        const CZRKData_Parameter* horizontalSite) {
-    m_verticalSite = verticalSite;
-    m_horizontalSite = horizontalSite;
-}
-
-void CZRKActiveGraph::SetOutputParameters(const CZRKData_Parameter* outputLabel,
-                                          const CZRKData_Parameter* partner) {
-    m_outputLabel = outputLabel;
-    m_outputPartner = partner;
-}
-
-void CZRKActiveGraph::SetAxisTables(const CZRKData_Parameter* verticalTable,
-                                    const CZRKData_Parameter* horizontalTable) {
-    m_verticalTable = verticalTable;
-    m_horizontalTable = horizontalTable;
-}
-
 namespace {
 
 // The map's description of input axis `axis` as a graph axis source.
@@ -111,15 +93,11 @@ void SetLimitPair(const float* value, float& current, float& fallback) {
 
 } // namespace
 
-int CZRKActiveGraph::InitialiseGraph(CZRKData_Parameter* map, uint8_t& limitsPending,
-                                     bool& invertedMap) {
+BindStatus CZRKActiveGraph::InitialiseGraph(CZRKData_Parameter* map, uint8_t& limitsPending,
+                                            bool& invertedMap) {
     invertedMap = false;
-    if (!map)
-        return GraphInitStatus::NoMap;
-    if (!map->ndimensions)
-        return GraphInitStatus::NoDimensions;
-    if (*map->ndimensions < 2)
-        return GraphInitStatus::TooFewDimensions;
+    if (const BindStatus status = CheckMapRecord(map); status != BindStatus::Bound)
+        return status;
 
     const bool twoAxes = *map->ndimensions == 3;
     SetMapParameter(map);
@@ -133,7 +111,7 @@ int CZRKActiveGraph::InitialiseGraph(CZRKData_Parameter* map, uint8_t& limitsPen
         ComputeLimits(*map);
         limitsPending = 0;
     }
-    return GraphInitStatus::Ok;
+    return BindStatus::Bound;
 }
 
 void CZRKActiveGraph::ComputeLimits(const CZRKData_Parameter& map) {
@@ -144,7 +122,7 @@ void CZRKActiveGraph::ComputeLimits(const CZRKData_Parameter& map) {
     auto& current = m_limits;
     auto& fallback = m_defaultLimits;
 
-    const auto* hTable = m_horizontalTable;
+    const auto* hTable = m_roles.horizontalTable;
     SetLimitPair(hTable ? hTable->scalemax : AxisEntry(map.axisscalemax, horizontalAxis),
                  current.horizontalMaximum, fallback.horizontalMaximum);
     SetLimitPair(hTable ? hTable->scalemin : AxisEntry(map.axisscalemin, horizontalAxis),
@@ -152,7 +130,7 @@ void CZRKActiveGraph::ComputeLimits(const CZRKData_Parameter& map) {
 
     m_limitsTwoDimensional = twoAxes ? 1 : 0;
     if (twoAxes) {
-        const auto* vTable = m_verticalTable;
+        const auto* vTable = m_roles.verticalTable;
         SetLimitPair(vTable ? vTable->scalemax : AxisEntry(map.axisscalemax, 0),
                      current.verticalMaximum, fallback.verticalMaximum);
         SetLimitPair(vTable ? vTable->scalemin : AxisEntry(map.axisscalemin, 0),

@@ -1,6 +1,6 @@
 #include "control_source.h"
 
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_sdk.h"
 
 #include <filesystem>
 #include <sstream>

@@ -4,7 +4,7 @@
 // A module given explicitly (--module) is used alone.
 #pragma once
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <optional>
 #include <string>

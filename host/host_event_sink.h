@@ -7,7 +7,7 @@
 // it (the map tab clears it with SetOutInterface(nullptr) before it goes).
 #pragma once
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <cstdint>
 #include <string>

@@ -13,7 +13,7 @@
 #include "sample_calibration.h"
 #include "script_runner.h"
 
-#include "platform/thread_exit.h"
+#include "host/thread_exit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -95,8 +95,8 @@ int RunApplication(int argc, char** argv, const CommandLine& line) {
     // it, and calibration values are written with a '.'.
     std::setlocale(LC_NUMERIC, "C");
 
-    const std::optional<ControlSource> source = ControlSource::Locate(
-        line.module, QApplication::applicationDirPath().toStdString(), error);
+    const std::optional<ControlSource> source =
+        ControlSource::Locate(line.module, QApplication::applicationDirPath().toStdString(), error);
     if (!source)
         return Fail(1, error);
     std::unique_ptr<Calibration> calibration = LoadCalibration(line, error);
@@ -147,7 +147,6 @@ int main(int argc, char** argv) {
     // Qt's pooled worker threads (large paints use them) are detached: they free their
     // per-thread data only as they leave the process, after the application object has gone.
     // Leaving first keeps a sanitized build's leak check at exit from counting that data.
-    platform::WaitForThreadsNamedToExit("Thread (pooled)", std::chrono::seconds(5));
+    zrkhost::WaitForThreadsNamedToExit("Thread (pooled)", std::chrono::seconds(5));
     return code;
 }
-

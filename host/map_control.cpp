@@ -1,6 +1,6 @@
 #include "map_control.h"
 
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_sdk.h"
 
 #include <vector>
 

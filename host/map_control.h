@@ -14,7 +14,7 @@
 #include "map_parameters.h"
 #include "mapping_commands.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <memory>
 #include <string>

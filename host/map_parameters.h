@@ -21,7 +21,7 @@
 #include "host_memory.h"
 #include "parameter_block.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <memory>
 #include <vector>

@@ -8,7 +8,7 @@
 // words); the control reads and writes them bytewise, so any byte address will do.
 #pragma once
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <cstdint>
 #include <string>

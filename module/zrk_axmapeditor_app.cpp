@@ -3,8 +3,8 @@
 #include "module/zrk_axmapeditor_prop_page.h"
 #include "module/zrk_control_window.h"
 
+#include "api/zrk_interfaces.h"
 #include "control/zrk_axmapeditor_ctrl.h"
-#include "control/zrk_interfaces.h"
 #include "resources/module_dialogs.h"
 
 #include <climits>

@@ -10,7 +10,7 @@
 
 #include "module/zrk_class_factory.h"
 
-#include "platform/com.h"
+#include "api/com.h"
 
 #include <atomic>
 #include <cstdint>

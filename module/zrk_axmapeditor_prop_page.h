@@ -6,7 +6,7 @@
 
 #include "module/zrk_axmapeditor_app.h"
 
-#include "platform/com.h"
+#include "api/com.h"
 #include "platform/dialog.h"
 
 #include <atomic>

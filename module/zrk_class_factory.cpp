@@ -2,7 +2,7 @@
 
 #include "module/zrk_axmapeditor_app.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <new>
 #include <utility>

@@ -6,7 +6,7 @@
 
 #include "sdk/zrk_registry.h"
 
-#include "platform/com.h"
+#include "api/com.h"
 
 #include <atomic>
 #include <string>

@@ -1,7 +1,7 @@
 // QtDeviceContext: a DeviceContext painting into a QImage through one QPainter that stays
 // active for the context's lifetime (the painter's own antialiasing off).
 //
-// Lines, ellipses and polygons are rasterised here (qt/raster.h) and written as solid runs,
+// Lines, ellipses and polygons are rasterised here (platform/raster.h) and written as solid runs,
 // so their pixels follow the original platform's rules exactly; rectangles and fills are solid
 // runs too, written straight into the image's pixels for 32-bit formats; blits are image
 // copies. With antialiasing on, oblique lines and polygon outlines and every ellipse are drawn
@@ -19,8 +19,8 @@
 #pragma once
 
 #include "platform/device_context.h"
+#include "platform/raster.h"
 #include "qt/qt_font_cache.h"
-#include "qt/raster.h"
 
 #include <QImage>
 #include <QPainter>

@@ -9,7 +9,7 @@
 // once), and reads at most 64 KiB of an entry.
 #pragma once
 
-#include "platform/com.h"
+#include "api/com.h"
 
 #include <optional>
 #include <string>

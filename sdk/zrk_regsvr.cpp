@@ -1,7 +1,7 @@
 // zrk-regsvr [-u] MODULE: registers (or with -u unregisters) an in-process module in the class
 // registry by calling its DllRegisterServer (DllUnregisterServer), and prints the result code.
 // Exit status: 0 on success, 1 when the call failed, 2 for a wrong command line.
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_sdk.h"
 
 #include <cstdio>
 #include <cstring>

@@ -8,9 +8,9 @@
 // the loader search its library path, loading something the registry does not name); the module
 // file must exist and be a regular file (dlopen would wait on a FIFO). The module is then loaded
 // with RTLD_NOW | RTLD_LOCAL, so it is complete and its symbols stay its own.
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_sdk.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "sdk/zrk_registry.h"
 
 #include <climits>

@@ -1,5 +1,8 @@
 #include "cell_look.h"
 
+#include "model/ss_mode.h"
+#include "model/zrk_cell_types.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,8 +13,6 @@ using platform::Colour;
 
 namespace {
 
-constexpr uint16_t kSsModeKeepsCursor = 0x10;
-
 struct FlagRow {
     uint64_t bits;     // bits looked at
     uint64_t required; // their value for the row to apply
@@ -21,22 +22,29 @@ struct FlagRow {
 
 constexpr Colour kBlack{0x000000};
 constexpr Colour kWhite{0xFFFFFF};
+constexpr uint64_t kHostBoth = CellFlag::HostMark40 | CellFlag::HostMark80;
 
-// In drawing order: a later row overrides an earlier one, so 0x04 wins over all the others
-// and 0x02 loses to all.
+// In drawing order: a later row overrides an earlier one, so a log hit wins over all the
+// others and interpolation loses to all.
 constexpr std::array<FlagRow, 8> kFlagRows{{
-    {0x02, 0x02, {Colour(0xFFFF00), kBlack}, {Colour(0x7F7F00), kWhite}},
-    {0xC0, 0x80, {Colour(0xFF3F3F), kBlack}, {Colour(0x7F1F1F), kWhite}},
-    {0xC0, 0x40, {Colour(0x3F3FFF), kBlack}, {Colour(0x1F1F7F), kWhite}},
-    {0xC0, 0xC0, {Colour(0x9F3F9F), kBlack}, {Colour(0x4F1F4F), kWhite}},
-    {0x01, 0x01, {Colour(0xFF00FF), kBlack}, {Colour(0x7F007F), kWhite}},
-    {0x20, 0x20, {Colour(0x007F00), kBlack}, {Colour(0x003F00), kBlack}},
-    {0x08, 0x08, {Colour(0x00FF00), kBlack}, {Colour(0x007F00), kWhite}},
-    {0x04, 0x04, {Colour(0x00FFFF), kBlack}, {Colour(0x007F7F), kWhite}},
+    {CellFlag::Interpolated,
+     CellFlag::Interpolated,
+     {Colour(0xFFFF00), kBlack},
+     {Colour(0x7F7F00), kWhite}},
+    {kHostBoth, CellFlag::HostMark80, {Colour(0xFF3F3F), kBlack}, {Colour(0x7F1F1F), kWhite}},
+    {kHostBoth, CellFlag::HostMark40, {Colour(0x3F3FFF), kBlack}, {Colour(0x1F1F7F), kWhite}},
+    {kHostBoth, kHostBoth, {Colour(0x9F3F9F), kBlack}, {Colour(0x4F1F4F), kWhite}},
+    {CellFlag::Tagged, CellFlag::Tagged, {Colour(0xFF00FF), kBlack}, {Colour(0x7F007F), kWhite}},
+    {CellFlag::MappingHit,
+     CellFlag::MappingHit,
+     {Colour(0x007F00), kBlack},
+     {Colour(0x003F00), kBlack}},
+    {CellFlag::Mapped, CellFlag::Mapped, {Colour(0x00FF00), kBlack}, {Colour(0x007F00), kWhite}},
+    {CellFlag::LogHit, CellFlag::LogHit, {Colour(0x00FFFF), kBlack}, {Colour(0x007F7F), kWhite}},
 }};
 
 bool CursorDrawnIn1D(uint16_t ssMode) {
-    return ssMode == 0 || (ssMode & kSsModeKeepsCursor);
+    return SsMode::ShowsLineMarkers(ssMode);
 }
 
 bool ShowsCursor(const CellFacts& f) {
@@ -74,7 +82,7 @@ CellLook ChooseCellLook(const SheetColours& colours, const CellFacts& f) {
     if (cursor)
         c = {colours.cursorBack, colours.cursorText};
     if (f.map2D && f.zone) {
-        bool keepCursorLook = cursor && (f.ssMode & kSsModeKeepsCursor);
+        bool keepCursorLook = cursor && (f.ssMode & SsMode::ArrowsAndPages);
         c = keepCursorLook ? CellColourPair{colours.cursorText, colours.cursorBack} : *f.zone;
     }
     CellLook look{c, std::nullopt};

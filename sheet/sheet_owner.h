@@ -2,7 +2,7 @@
 // sheet can be built and tested without the control (and without the graph library).
 #pragma once
 
-#include "map_zone_list.h"
+#include "model/map_zone_list.h"
 
 #include <cstdint>
 #include <optional>

@@ -39,28 +39,6 @@ void CZRKSpreadSheet::SetRowAxis(const SheetAxis& axis) {
     m_rowAxis = axis;
 }
 
-void CZRKSpreadSheet::SetAxisTables(CZRKData_Parameter* vertical, CZRKData_Parameter* horizontal) {
-    m_verticalTable = vertical;
-    m_horizontalTable = horizontal;
-}
-
-void CZRKSpreadSheet::SetHorizontalAxisTable(CZRKData_Parameter* horizontal) {
-    m_horizontalTable = horizontal;
-}
-
-void CZRKSpreadSheet::SetHorizontalSite(CZRKData_Parameter* site) {
-    m_horizontalSite = site;
-}
-
-void CZRKSpreadSheet::SetVerticalSite(CZRKData_Parameter* site) {
-    m_verticalSite = site;
-}
-
-void CZRKSpreadSheet::SetLiveValuePair(CZRKData_Parameter* first, CZRKData_Parameter* second) {
-    m_liveValue = first;
-    m_liveValue2 = second;
-}
-
 void CZRKSpreadSheet::SetFirstVisible(uint32_t column, uint32_t row) {
     m_scroll.firstVisibleColumn = column;
     m_scroll.firstVisibleRow = row;

@@ -24,8 +24,9 @@
 #include "sheet_owner.h"
 #include "zrk_undo_block.h"
 
-#include "control/view_state.h"
 #include "log/zrk_log_hit_list.h"
+#include "model/bound_roles.h"
+#include "model/view_state.h"
 #include "model/zrk_cell_types.h"
 #include "platform/codes.h"
 #include "platform/device_context.h"
@@ -137,11 +138,8 @@ public:
     void SetMap(CZRKData_Parameter* map, bool map2D);
     void SetColumnAxis(const SheetAxis& axis);
     void SetRowAxis(const SheetAxis& axis); // an empty SheetAxis for a one-axis map
-    void SetAxisTables(CZRKData_Parameter* vertical, CZRKData_Parameter* horizontal);
-    void SetHorizontalAxisTable(CZRKData_Parameter* horizontal);
-    void SetHorizontalSite(CZRKData_Parameter* site);
-    void SetVerticalSite(CZRKData_Parameter* site);
-    void SetLiveValuePair(CZRKData_Parameter* first, CZRKData_Parameter* second);
+    void SetRoles(const BoundRoles& roles) { m_roles = roles; }
+    const BoundRoles& Roles() const { return m_roles; }
     void SetOutInterface(IZRKDisplayOUT1* out) { m_outInterface = out; }
 
     // Lays out and draws the whole sheet into `area`; false when nothing could be drawn.
@@ -278,8 +276,8 @@ public:
     const SheetColours& Colours() const { return m_colours; }
     CZRKData_Parameter* Map() const { return m_map; }
     bool IsMap2D() const { return m_map2D; }
-    CZRKData_Parameter* HorizontalAxisTable() const { return m_horizontalTable; }
-    CZRKData_Parameter* VerticalAxisTable() const { return m_verticalTable; }
+    CZRKData_Parameter* HorizontalAxisTable() const { return m_roles.horizontalTable; }
+    CZRKData_Parameter* VerticalAxisTable() const { return m_roles.verticalTable; }
     // Grid size from the host's display point counts: 0 when absent or not positive; a
     // one-axis map has one row.
     uint32_t ColumnCount() const;
@@ -512,12 +510,7 @@ private:
     bool m_map2D = false;
     SheetAxis m_columnAxis;
     SheetAxis m_rowAxis;
-    CZRKData_Parameter* m_horizontalTable = nullptr;
-    CZRKData_Parameter* m_verticalTable = nullptr;
-    CZRKData_Parameter* m_horizontalSite = nullptr;
-    CZRKData_Parameter* m_verticalSite = nullptr;
-    CZRKData_Parameter* m_liveValue = nullptr;
-    CZRKData_Parameter* m_liveValue2 = nullptr;
+    BoundRoles m_roles;
 
     SheetMetrics m_metrics;
     SheetLayout m_layout;

@@ -6,7 +6,7 @@
 
 #include "invalid_index_dialog.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "model/zrk_data_parameter.h"
 #include "platform/codes.h"
 #include "platform/control_site.h"

@@ -8,7 +8,7 @@
 #include "delete_dialog.h"
 #include "insert_dialog.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "model/zrk_data_parameter.h"
 #include "platform/codes.h"
 #include "platform/control_site.h"

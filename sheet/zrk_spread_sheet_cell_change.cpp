@@ -6,7 +6,7 @@
 
 #include "range_dialog.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "model/zrk_data_parameter.h"
 
 #include <vector>

@@ -49,7 +49,7 @@ void CZRKSpreadSheet::ToggleBigMap() {
 // Change Axis Value, Insert and Delete Axis Line act on the cursor's line: a column (the
 // horizontal table) in column view, a row (the vertical table) in row view.
 bool CZRKSpreadSheet::CursorLineHasAxisTable() const {
-    return (rowColumnView ? m_horizontalTable : m_verticalTable) != nullptr;
+    return (rowColumnView ? m_roles.horizontalTable : m_roles.verticalTable) != nullptr;
 }
 
 CommandAvailability CZRKSpreadSheet::CommandState(int32_t id) const {
@@ -98,9 +98,9 @@ CommandAvailability CZRKSpreadSheet::CommandState(int32_t id) const {
     case C::DeleteAxisLine:
         return {twoAxes && notMapping && CursorLineHasAxisTable(), false};
     case C::ShowHorizontalAxisIndexed:
-        return {m_horizontalTable != nullptr, horizontalIndexed != 0};
+        return {m_roles.horizontalTable != nullptr, horizontalIndexed != 0};
     case C::ShowVerticalAxisIndexed:
-        return {m_verticalTable != nullptr, verticalIndexed != 0};
+        return {m_roles.verticalTable != nullptr, verticalIndexed != 0};
     default:
         return {};
     }

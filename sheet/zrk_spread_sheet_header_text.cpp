@@ -22,21 +22,21 @@ bool CZRKSpreadSheet::IsIndexed(HeaderKind kind) const {
 // A one-axis map has no vertical table, whatever an earlier binding left.
 CZRKData_Parameter* CZRKSpreadSheet::TableOf(HeaderKind kind) const {
     if (kind == HeaderKind::Columns)
-        return m_horizontalTable;
-    return m_map2D ? m_verticalTable : nullptr;
+        return m_roles.horizontalTable;
+    return m_map2D ? m_roles.verticalTable : nullptr;
 }
 
 std::u16string CZRKSpreadSheet::ColumnHeaderText(uint32_t x) const {
-    if (horizontalIndexed && m_horizontalTable)
-        return BreakPointText(*m_horizontalTable, x);
+    if (horizontalIndexed && m_roles.horizontalTable)
+        return BreakPointText(*m_roles.horizontalTable, x);
     return NominalText(m_columnAxis, x);
 }
 
 std::u16string CZRKSpreadSheet::RowHeaderText(uint32_t y) const {
     if (!m_map2D)
         return {};
-    if (verticalIndexed && m_verticalTable)
-        return BreakPointText(*m_verticalTable, y);
+    if (verticalIndexed && m_roles.verticalTable)
+        return BreakPointText(*m_roles.verticalTable, y);
     return NominalText(m_rowAxis, y);
 }
 

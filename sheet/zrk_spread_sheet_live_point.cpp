@@ -29,13 +29,13 @@ float PositionAlong(const CZRKData_Parameter* site, const SheetAxis& axis, uint3
 } // namespace
 
 float CZRKSpreadSheet::LiveColumnPosition() const {
-    return PositionAlong(m_horizontalSite, m_columnAxis, ColumnCount());
+    return PositionAlong(m_roles.horizontalSite, m_columnAxis, ColumnCount());
 }
 
 float CZRKSpreadSheet::LiveRowPosition() const {
     if (!m_map2D)
         return 0.0f;
-    return PositionAlong(m_verticalSite, m_rowAxis, RowCount());
+    return PositionAlong(m_roles.verticalSite, m_rowAxis, RowCount());
 }
 
 } // namespace zrk

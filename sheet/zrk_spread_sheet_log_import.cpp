@@ -4,7 +4,7 @@
 
 #include "log_file_dialog.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "log/log_file.h"
 #include "log/zrk_log_reader.h"
 #include "model/zrk_data_parameter.h"

@@ -11,7 +11,7 @@
 
 #include "site_cell.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "model/zrk_data_parameter.h"
 #include "platform/control_site.h"
 
@@ -67,7 +67,7 @@ void CZRKSpreadSheet::MappingHit() {
         return;
     // The live value's bits as they are: no scaling, no clipping; the cell keeps as many low
     // bytes as it is wide.
-    if (RawValue live = 0; m_liveValue2 && m_liveValue2->ReadRawCell(0, live))
+    if (RawValue live = 0; m_roles.liveValue2 && m_roles.liveValue2->ReadRawCell(0, live))
         m_map->WriteRawCell(cell, live);
     if (mappingMode == kWritingMode) {
         if (m_outInterface)

@@ -64,7 +64,8 @@ bool IsSameHostParameter(const CZRKData_Parameter& a, const CZRKData_Parameter& 
 } // namespace
 
 bool CZRKSpreadSheet::HasSecondLiveValue() const {
-    return m_liveValue && m_liveValue2 && !IsSameHostParameter(*m_liveValue, *m_liveValue2);
+    return m_roles.liveValue && m_roles.liveValue2 &&
+           !IsSameHostParameter(*m_roles.liveValue, *m_roles.liveValue2);
 }
 
 void CZRKSpreadSheet::PaintMappingBar(platform::DeviceContext& dc) const {
@@ -75,9 +76,9 @@ void CZRKSpreadSheet::PaintMappingBar(platform::DeviceContext& dc) const {
     AddSiteGroup(boxes, u"X", HeaderKind::Columns);
     if (m_map2D)
         AddSiteGroup(boxes, u"Y", HeaderKind::Rows);
-    AddLiveGroup(boxes, u"Z", m_liveValue);
+    AddLiveGroup(boxes, u"Z", m_roles.liveValue);
     if (HasSecondLiveValue())
-        AddLiveGroup(boxes, u"+", m_liveValue2);
+        AddLiveGroup(boxes, u"+", m_roles.liveValue2);
     dc.SelectFont(bigMap ? kBigMapFont : kCellFont);
     dc.FillSolidRect(bar, m_colours.face);
     DrawMappingBarBoxes(dc, m_colours, bar, boxes);
@@ -93,7 +94,7 @@ void CZRKSpreadSheet::AddBarGroupLabel(std::vector<MappingBarBox>& boxes,
 void CZRKSpreadSheet::AddSiteGroup(std::vector<MappingBarBox>& boxes, const char16_t* label,
                                    HeaderKind kind) const {
     bool columns = kind == HeaderKind::Columns;
-    const CZRKData_Parameter* site = columns ? m_horizontalSite : m_verticalSite;
+    const CZRKData_Parameter* site = columns ? m_roles.horizontalSite : m_roles.verticalSite;
     float position = columns ? LiveColumnPosition() : LiveRowPosition();
     uint32_t count = columns ? ColumnCount() : RowCount();
     std::optional<AxisLiveWeights> around = LiveAxisWeights(position, count);

@@ -6,7 +6,7 @@
 // rectangle collapses the selection onto the cursor cell.
 #include "zrk_spread_sheet.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "platform/codes.h"
 
 #include <algorithm>

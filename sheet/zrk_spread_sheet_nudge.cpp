@@ -13,7 +13,7 @@
 // raises the value; the menu items always add to the raw value.
 #include "zrk_spread_sheet.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "model/zrk_data_parameter.h"
 #include "platform/codes.h"
 #include "resources/command_ids.h"

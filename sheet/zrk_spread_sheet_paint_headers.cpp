@@ -6,6 +6,7 @@
 // line on its left and top.
 #include "zrk_spread_sheet.h"
 
+#include "model/ss_mode.h"
 #include "model/zrk_data_parameter.h"
 
 #include <optional>
@@ -18,8 +19,6 @@ using platform::Rect;
 
 namespace {
 
-constexpr uint16_t kSsModeKeepsCursor = 0x10;
-constexpr uint16_t kSsModeKeepsMarkers = 0x20;
 constexpr int32_t kLineMarkerSize = 4;
 constexpr int32_t kBreakPointMarkerSize = 3;
 
@@ -145,8 +144,7 @@ void CZRKSpreadSheet::DrawHeaderTexts(DeviceContext& dc, HeaderKind kind) const 
 // The cursor's column (row) when its header cell is drawn pressed: in the normal view, or
 // when the display-restriction word keeps the cursor or the markers.
 std::optional<uint32_t> CZRKSpreadSheet::CurrentHeaderIndex(HeaderKind kind) const {
-    uint16_t ssMode = m_owner.SsMode();
-    bool shown = ssMode == 0 || (ssMode & (kSsModeKeepsCursor | kSsModeKeepsMarkers));
+    bool shown = SsMode::ShowsCurrentCell(m_owner.SsMode());
     bool columns = kind == HeaderKind::Columns;
     if (!shown || (!columns && !m_map2D))
         return std::nullopt;

@@ -3,8 +3,8 @@
 //
 // Build it against the installed package (see CMakeLists.txt), register the module once with
 // `zrk-regsvr <prefix>/lib/libzrkaxmapeditor.so`, then run `minimal_host [--quit-after MS]`.
-#include "control/zrk_interfaces.h"
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_interfaces.h"
+#include "api/zrk_sdk.h"
 
 #include <QApplication>
 #include <QTimer>

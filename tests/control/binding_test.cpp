@@ -165,19 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Binding, ReportsAnIncompleteMapOnBothSides) {
     ControlHost host;
-    EXPECT_EQ(host.control->BindParameters().sheet, 1); // no record in slot 0
-    EXPECT_EQ(host.control->BindParameters().graph, 1);
+    EXPECT_EQ(host.control->BindParameters().sheet, BindStatus::NoMap); // no record in slot 0
+    EXPECT_EQ(host.control->BindParameters().graph, BindStatus::NoMap);
 
     host.exchange->SetHeaderInfo(0, u"", u"Map", u"", u"", nullptr, nullptr, nullptr);
     BindingReport report = host.control->BindParameters();
-    EXPECT_EQ(report.sheet, 2); // no dimension count
-    EXPECT_EQ(report.graph, 2);
+    EXPECT_EQ(report.sheet, BindStatus::NoDimensions); // no dimension count
+    EXPECT_EQ(report.graph, BindStatus::NoDimensions);
 
     const uint16_t one = 1;
     host.exchange->SetAxisInfo(0, &one);
     report = host.control->BindParameters();
-    EXPECT_EQ(report.sheet, 3); // fewer than one axis
-    EXPECT_EQ(report.graph, 3);
+    EXPECT_EQ(report.sheet, BindStatus::TooFewDimensions); // fewer than one axis
+    EXPECT_EQ(report.graph, BindStatus::TooFewDimensions);
     EXPECT_FALSE(report.Complete());
 }
 

@@ -13,9 +13,9 @@
 
 #include "tests/model/host_map_fixture.h"
 
+#include "api/com.h"
+#include "api/zrk_interfaces.h"
 #include "control/zrk_axmapeditor_ctrl.h"
-#include "control/zrk_interfaces.h"
-#include "platform/com.h"
 #include "platform/headless/recording_device_context.h"
 #include "platform/headless/scripted_control_site.h"
 

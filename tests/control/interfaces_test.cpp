@@ -1,6 +1,6 @@
 // The host interfaces as a host compiled elsewhere sees them: slot positions in the function
 // table, argument widths, and calls made through the table.
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -202,7 +202,7 @@ TEST(SsMode, AnyOtherNonZeroWordShowsTheSpreadsheetAlone) {
 
 struct IncompleteCase {
     const char* name;
-    int report;
+    BindStatus report;
     std::u16string reason; // the line that names what is missing
 };
 
@@ -212,9 +212,9 @@ TEST_P(IncompleteMap, ShowsWhatIsMissingAndNeitherView) {
     const IncompleteCase& c = GetParam();
     ControlHost host;
     uint16_t dimensions = 1;
-    if (c.report >= 2)
+    if (c.report != BindStatus::NoMap)
         host.exchange->SetHeaderInfo(0, u"", u"Map", u"", u"", nullptr, nullptr, nullptr);
-    if (c.report == 3)
+    if (c.report == BindStatus::TooFewDimensions)
         host.exchange->SetAxisInfo(0, &dimensions);
     const RecordingDeviceContext dc = host.Paint(kArea);
     const auto texts = dc.Texts();
@@ -236,12 +236,12 @@ TEST_P(IncompleteMap, ShowsWhatIsMissingAndNeitherView) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, IncompleteMap,
     testing::Values(
-        IncompleteCase{"NoMapRecord", 1,
+        IncompleteCase{"NoMapRecord", BindStatus::NoMap,
                        u"Parameter slot 0 is empty: the map is described with pnumber 0."},
-        IncompleteCase{"NoDimensionCount", 2,
+        IncompleteCase{"NoDimensionCount", BindStatus::NoDimensions,
                        u"The map in slot 0 has no dimension count: call SetAxisInfo for "
                        u"pnumber 0."},
-        IncompleteCase{"FewerThanOneAxis", 3,
+        IncompleteCase{"FewerThanOneAxis", BindStatus::TooFewDimensions,
                        u"The map in slot 0 has ndimensions 1, fewer than one axis."}),
     [](const testing::TestParamInfo<IncompleteCase>& info) {
         return std::string(info.param.name);
@@ -268,7 +268,7 @@ TEST(IncompleteMap, ABrokenDescriptionDropsTheViewsRegionsAndScrollBars) {
 TEST(IncompleteMap, PanelIsCutToASmallArea) {
     RecordingDeviceContext dc;
     const Rect small{10, 10, 120, 40};
-    DrawIncompleteMapPicture(dc, small, 1, nullptr);
+    DrawIncompleteMapPicture(dc, small, BindStatus::NoMap, nullptr);
     for (const auto* call : dc.CallsOf(DrawOp::FillSolidRect)) {
         EXPECT_GE(call->rect.left, small.left);
         EXPECT_LE(call->rect.right, small.right);

@@ -13,7 +13,7 @@
 
 #include "control_host.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <cmath>
 #include <cstdint>

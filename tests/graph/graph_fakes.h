@@ -9,7 +9,7 @@
 //   EXPECT_TRUE(guarded.GuardsIntact());
 #pragma once
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "graph/graph_sheet_link.h"
 #include "graph_rig.h"
 #include "tests/sheet/sheet_test_support.h"

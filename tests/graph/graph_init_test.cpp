@@ -1,6 +1,7 @@
 // Graph initialisation: status codes, the sources it hands the graph and the one-time limits.
 #include "graph_printers.h"
 #include "graph_rig.h"
+#include "tests/support/bind_roles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,17 @@ TEST(GraphInitTest, StatusCodesForIncompleteMapRecords) {
     CZRKActiveGraph graph;
     uint8_t pending = 1;
     bool inverted = true;
-    EXPECT_EQ(graph.InitialiseGraph(nullptr, pending, inverted), GraphInitStatus::NoMap);
+    EXPECT_EQ(graph.InitialiseGraph(nullptr, pending, inverted), BindStatus::NoMap);
     EXPECT_FALSE(inverted);
 
     CZRKData_Parameter record;
-    EXPECT_EQ(graph.InitialiseGraph(&record, pending, inverted), GraphInitStatus::NoDimensions);
+    EXPECT_EQ(graph.InitialiseGraph(&record, pending, inverted), BindStatus::NoDimensions);
     const uint16_t scalar = 0;
     const uint16_t one = 1;
     record.ndimensions = &scalar;
-    EXPECT_EQ(graph.InitialiseGraph(&record, pending, inverted), GraphInitStatus::TooFewDimensions);
+    EXPECT_EQ(graph.InitialiseGraph(&record, pending, inverted), BindStatus::TooFewDimensions);
     record.ndimensions = &one;
-    EXPECT_EQ(graph.InitialiseGraph(&record, pending, inverted), GraphInitStatus::TooFewDimensions);
+    EXPECT_EQ(graph.InitialiseGraph(&record, pending, inverted), BindStatus::TooFewDimensions);
     // None of these touched the limits or the pending flag.
     EXPECT_EQ(pending, 1);
     EXPECT_EQ(graph.CurrentLimits(), GraphViewingLimits{});
@@ -39,7 +40,7 @@ TEST(GraphInitTest, TwoAxisMapLimitsFromItsAxesOnce) {
     // Later layouts leave the limits alone, whatever the host changes ...
     rig.host.axisScaleMax[1] = 40.0f;
     rig.host.displaymax = 200.0f;
-    EXPECT_EQ(rig.Bind(), GraphInitStatus::Ok);
+    EXPECT_EQ(rig.Bind(), BindStatus::Bound);
     EXPECT_EQ(rig.graph.CurrentLimits(), expected);
     // ... until the control asks for them again.
     rig.limitsPending = 1;
@@ -58,7 +59,7 @@ TEST(GraphInitTest, AxisTablesGiveTheInputLimits) {
     verticalHolder->scalemax = 90.0f;
     horizontalHolder->scalemin = 500.0f;
     horizontalHolder->scalemax = 6500.0f;
-    rig.graph.SetAxisTables(&vertical, &horizontal);
+    BindAxisTables(rig.graph, &vertical, &horizontal);
     rig.limitsPending = 1;
     rig.Bind();
     EXPECT_EQ(rig.graph.CurrentLimits(), (GraphViewingLimits{6500, 90, 255, 500, 10, 0}));
@@ -74,7 +75,7 @@ TEST(GraphInitTest, OneAxisMapLeavesTheVerticalLimits) {
     CZRKData_Parameter& record = line.Describe(rig.table, 1);
     uint8_t pending = 1;
     bool inverted = false;
-    ASSERT_EQ(rig.graph.InitialiseGraph(&record, pending, inverted), GraphInitStatus::Ok);
+    ASSERT_EQ(rig.graph.InitialiseGraph(&record, pending, inverted), BindStatus::Bound);
     EXPECT_FALSE(rig.graph.IsTwoDimensional());
     EXPECT_EQ(rig.graph.LimitsTwoDimensional(), 0);
     EXPECT_EQ(rig.graph.CurrentLimits().horizontalMinimum, 2.0f);
@@ -89,7 +90,7 @@ TEST(GraphInitTest, DownwardDisplayRangeIsSwappedForTheDepthAxis) {
     rig.host.displaymax = 50.0f;
     rig.limitsPending = 1;
     bool inverted = false;
-    ASSERT_EQ(rig.graph.InitialiseGraph(rig.map, rig.limitsPending, inverted), GraphInitStatus::Ok);
+    ASSERT_EQ(rig.graph.InitialiseGraph(rig.map, rig.limitsPending, inverted), BindStatus::Bound);
     EXPECT_TRUE(inverted);
     EXPECT_EQ(rig.graph.CurrentLimits().depthMaximum, 200.0f);
     EXPECT_EQ(rig.graph.CurrentLimits().depthMinimum, 50.0f);

@@ -11,12 +11,12 @@
 // (55, 28, 1265, 375): W 1210, H 347, and the 3D box has fw 968, fh 234, ox 242, oy 113.
 #pragma once
 
-#include "control/view_state.h"
 #include "graph/zrk_active_graph.h"
+#include "model/map_zone_list.h"
 #include "model/parameter_table.h"
+#include "model/view_state.h"
 #include "platform/headless/recording_device_context.h"
 #include "platform/headless/scripted_control_site.h"
-#include "sheet/map_zone_list.h"
 #include "tests/model/host_map_fixture.h"
 
 #include <cmath>
@@ -53,7 +53,7 @@ public:
     GraphRig& operator=(const GraphRig&) = delete;
 
     // The graph side of a layout; run again after changing the host's description.
-    int Bind() {
+    BindStatus Bind() {
         bool inverted = false;
         return graph.InitialiseGraph(map, limitsPending, inverted);
     }

@@ -3,6 +3,7 @@
 // recording tests assert call by call.
 #include "graph_rig.h"
 #include "qt/qt_device_context.h"
+#include "tests/support/bind_roles.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +73,9 @@ public:
             rpm.push_back(uint16_t(800 + i * 5200 / (nx - 1)));
         CZRKData_Parameter& table = rig.MakeTable(7, rpm, tableHolder);
         tableHolder->precision = 0;
-        rig.graph.SetAxisTables(nullptr, &table);
-        rig.graph.SetSiteParameters(&load.record, &speed.record);
-        rig.graph.SetOutputParameters(&torque.record, nullptr);
+        BindAxisTables(rig.graph, nullptr, &table);
+        BindSites(rig.graph, &load.record, &speed.record);
+        BindLiveValues(rig.graph, &torque.record, nullptr);
         rig.limitsPending = 1;
         rig.Bind(); // horizontal limits: the table's scale, 0..65535
     }

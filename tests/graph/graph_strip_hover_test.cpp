@@ -3,6 +3,7 @@
 #include "graph_fakes.h"
 #include "graph_printers.h"
 #include "graph_rig.h"
+#include "tests/support/bind_roles.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +99,8 @@ TEST(TitleStripTest, UnitsWithoutAValueWhileTheMouseIsOutsideIn2D) {
     LabelParameter output(u"Torque", u"Nm", 1);
     LabelParameter speed(u"Engine speed", u"rpm", 1);
     LabelParameter load(u"Load", u"%", 0);
-    rig.graph.SetOutputParameters(&output.record, nullptr);
-    rig.graph.SetSiteParameters(&load.record, &speed.record);
+    BindLiveValues(rig.graph, &output.record, nullptr);
+    BindSites(rig.graph, &load.record, &speed.record);
     RecordingDeviceContext dc;
     rig.graph.Draw(dc, kArea);
     EXPECT_EQ(StripTextStrings(dc),
@@ -129,7 +130,7 @@ TEST_P(StripValueModeTest, ValuesFollowTheModeWord) {
     rig.FillAll(102.0f);
     rig.view.graph3D = 1; // values of the current cell after each 3D paint
     LabelParameter output(u"Torque", u"Nm", 1);
-    rig.graph.SetOutputParameters(&output.record, nullptr);
+    BindLiveValues(rig.graph, &output.record, nullptr);
     rig.ssMode = GetParam().ssMode;
     RecordingDeviceContext dc;
     rig.graph.Draw(dc, kArea);
@@ -157,7 +158,7 @@ TEST(TitleStripTest, IndexedAxisIsDescribedByItsTablesAxisEntry) {
     table.axistitle[1] = title.c_str();
     table.axisunits[1] = units.c_str();
     table.axisprecision[1] = &precision;
-    rig.graph.SetAxisTables(nullptr, &table);
+    BindAxisTables(rig.graph, nullptr, &table);
     RecordingDeviceContext dc;
     rig.graph.Draw(dc, kArea);
     EXPECT_EQ(StripTexts(dc).at(1).text, u"Engine speed (table) - 1/min");
@@ -219,7 +220,7 @@ TEST_F(HoverTest, TableValuesAreInterpolated) {
     for (uint16_t i = 0; i < 16; ++i)
         breakPoints.push_back(uint16_t(1000 + 200 * i));
     auto& table = rig.MakeTable(5, breakPoints, holder);
-    rig.graph.SetAxisTables(nullptr, &table);
+    BindAxisTables(rig.graph, nullptr, &table);
     rig.limitsPending = 1;
     rig.Bind(); // horizontal limits from the table's scale: 0..65535
     ASSERT_TRUE(rig.graph.UpdateHoverValues(236, 100));
@@ -256,7 +257,7 @@ TEST_F(HoverTest, LineAxisValue) {
     for (uint16_t i = 0; i < 12; ++i)
         breakPoints[i] = uint16_t(10 * i + 5);
     auto& table = rig.MakeTable(5, breakPoints, holder);
-    rig.graph.SetAxisTables(&table, nullptr);
+    BindAxisTables(rig.graph, &table, nullptr);
     rig.view.verticalIndexed = 1;
     rig.graph.ComputeLineAxisValue();
     EXPECT_FLOAT_EQ(rig.graph.LineAxisValue().value, 65.0f);

@@ -3,6 +3,7 @@
 #include "graph/view_dialog.h"
 #include "graph_rig.h"
 #include "resources/view_dialog_template.h"
+#include "tests/support/bind_roles.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST_F(ViewDialogTest, ShowsTheCurrentLimitsWithTheirAxesDecimalsAndUnits) {
 TEST_F(ViewDialogTest, AnAxisTableDescribesItsAxis) {
     std::unique_ptr<HostMap> holder;
     auto& table = rig.MakeTable(5, std::vector<uint16_t>(16, 0), holder); // "Nm", 1 decimal
-    rig.graph.SetAxisTables(nullptr, &table);
+    BindAxisTables(rig.graph, nullptr, &table);
     Run([](HeadlessDialog& d) { d.Press(DialogResult::Cancel); });
     EXPECT_EQ(Shown().finalTexts.at(I::HorizontalMaximum), u"15.0");
     EXPECT_EQ(Shown().finalTexts.at(I::HorizontalMaximumUnits), u"Nm");

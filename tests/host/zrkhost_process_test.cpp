@@ -7,7 +7,7 @@
 #include "host/map_control.h"
 #include "host/sample_calibration.h"
 
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_sdk.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -7,7 +7,7 @@
 //   map.Describe(*exchange);                                    // IZRKParameterExchange
 #pragma once
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <dlfcn.h>
 

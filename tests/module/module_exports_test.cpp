@@ -1,6 +1,6 @@
 // The module's binary interface as a host sees it: its dynamic symbol table, and the
 // identifiers of the public header.
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <elf.h>
 

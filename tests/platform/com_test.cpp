@@ -1,6 +1,6 @@
-#include "platform/com.h"
+#include "api/com.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "platform/text_convert.h"
 
 #include <gtest/gtest.h>

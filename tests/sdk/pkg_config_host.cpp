@@ -1,8 +1,8 @@
 // A host built with nothing but `pkg-config --cflags --libs zrkaxmapeditor`: it creates the
 // control through the registry, describes nothing, asks for its minimum size and for the
 // embedding interface, and prints what it got. Exit status 0 when all of that worked.
-#include "control/zrk_interfaces.h"
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_interfaces.h"
+#include "api/zrk_sdk.h"
 
 #include <cstdio>
 

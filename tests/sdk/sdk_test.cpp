@@ -1,9 +1,9 @@
 // The host SDK against the built module and a registry folder of the test's own: creating
 // objects by ProgID, CLSID and module path, every failure's result, loading each module once
 // and unloading it only when it says so, and zrk-regsvr.
-#include "sdk/zrk_sdk.h"
+#include "api/zrk_sdk.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "tests/module/scratch_registry.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "sheet/cell_look.h"
 #include "sheet/live_point.h"
 #include "sheet_test_support.h"
+#include "tests/support/bind_roles.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +90,8 @@ protected:
         f.host.axisScaleMax[1] = 6500.0f;
         f.host.axisScaleMin[0] = 0.0f;
         f.host.axisScaleMax[0] = 1200.0f;
-        f.sheet.SetHorizontalSite(horizontal.record);
-        f.sheet.SetVerticalSite(vertical.record);
+        BindRole(f.sheet, &BoundRoles::horizontalSite, horizontal.record);
+        BindRole(f.sheet, &BoundRoles::verticalSite, vertical.record);
     }
 
     SheetFixture f{13, 13};
@@ -107,10 +108,10 @@ TEST_F(LiveSheet, PositionsFromTheBoundSites) {
     vertical.Set(300.0f);
     EXPECT_NEAR(f.sheet.LiveRowPosition(), 3.0f, 0.01f);
 
-    f.sheet.SetHorizontalSite(nullptr);
+    BindRole(f.sheet, &BoundRoles::horizontalSite, nullptr);
     EXPECT_EQ(f.sheet.LiveColumnPosition(), 0.0f) << "no site parameter";
     horizontal.record->datamap = nullptr;
-    f.sheet.SetHorizontalSite(horizontal.record);
+    BindRole(f.sheet, &BoundRoles::horizontalSite, horizontal.record);
     EXPECT_EQ(f.sheet.LiveColumnPosition(), 0.0f) << "an unreadable site";
 }
 

@@ -6,6 +6,7 @@
 
 #include "resources/command_ids.h"
 #include "resources/edit_dialog_templates.h"
+#include "tests/support/bind_roles.h"
 
 #include <cmath>
 
@@ -186,7 +187,7 @@ TEST_F(AxisLines, EscapeAndMissingTablesChangeNothing) {
     EXPECT_TRUE(e.BoxKey(Key::Escape));
     EXPECT_FALSE(e.sheet.HasOpenEditBox());
     EXPECT_EQ(e.rows->Cell(2), 3000u);
-    e.sheet.SetAxisTables(nullptr, nullptr);
+    BindAxisTables(e.sheet, nullptr, nullptr);
     EXPECT_FALSE(e.Key(Key::Letter('I'), false, true));
     EXPECT_FALSE(e.DoubleClick(e.RowHeadingPoint(1)));
     EXPECT_FALSE(e.Key(Key::Insert));
@@ -475,7 +476,7 @@ TEST_F(AxisLines, RestructureRefusesWhatLiesOutsideTheGrid) {
     EXPECT_EQ(e.map.Cells(), before);
     EXPECT_EQ(RowPoints(), kPoints);
     EXPECT_TRUE(e.events.None());
-    e.sheet.SetAxisTables(e.rows->record, nullptr);
+    BindAxisTables(e.sheet, e.rows->record, nullptr);
     EXPECT_EQ(e.sheet.RestructureLines(false, 0, 1, 0.5f, false),
               CZRKSpreadSheet::kRestructureNoTable);
     EXPECT_EQ(e.map.Cells(), before);

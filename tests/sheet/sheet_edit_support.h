@@ -13,6 +13,7 @@
 #include "sheet_test_support.h"
 
 #include "platform/codes.h"
+#include "tests/support/bind_roles.h"
 #include "tests/support/recording_display_events.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +156,7 @@ public:
     // Binds the map (and the tables) again, as the control does at each layout, and paints.
     void Rebind() {
         BindMap(sheet, *map.record);
-        sheet.SetAxisTables(rows ? rows->record : nullptr, columns ? columns->record : nullptr);
+        BindAxisTables(sheet, rows ? rows->record : nullptr, columns ? columns->record : nullptr);
         sheet.SetOutInterface(&events);
         platform::RecordingDeviceContext dc;
         painted = sheet.Paint(dc, kArea);

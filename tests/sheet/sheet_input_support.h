@@ -6,7 +6,7 @@
 #include "sheet_test_support.h"
 #include "tests/support/recording_display_events.h"
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 #include "platform/codes.h"
 
 #include <gtest/gtest.h>

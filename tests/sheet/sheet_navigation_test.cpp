@@ -6,6 +6,7 @@
 #include "resources/command_ids.h"
 #include "resources/options_menu.h"
 #include "resources/sheet_popup_menus.h"
+#include "tests/support/bind_roles.h"
 
 #include <functional>
 
@@ -340,7 +341,7 @@ TEST(SheetViewToggles, KeysMenuAndPopupCommands) {
         SheetFixture f(6, c.twoAxes ? 5 : 0);
         HostMap tableHost(6, 0, 2);
         CZRKData_Parameter& axisTable = tableHost.Describe(f.table, 1);
-        f.sheet.SetAxisTables(&axisTable, &axisTable);
+        BindAxisTables(f.sheet, &axisTable, &axisTable);
         std::vector<uint8_t> seen;
         for (int step = 0; step < 4; ++step) {
             bool changed = c.act(f.sheet);
@@ -520,8 +521,8 @@ TEST(SheetCommandState, EnabledAndTicked) {
         SheetFixture f(6, c.twoAxes ? 5 : 0);
         HostMap tableHost(6, 0, 2);
         CZRKData_Parameter& axisTable = tableHost.Describe(f.table, 1);
-        f.sheet.SetAxisTables(c.verticalTable ? &axisTable : nullptr,
-                              c.horizontalTable ? &axisTable : nullptr);
+        BindAxisTables(f.sheet, c.verticalTable ? &axisTable : nullptr,
+                       c.horizontalTable ? &axisTable : nullptr);
         f.view.mappingMode = c.mappingMode;
         f.view.rowColumnView = c.columnView;
         EXPECT_EQ(f.sheet.CommandState(c.id), c.expected) << c.name;
@@ -532,7 +533,7 @@ TEST(SheetCommandState, TicksFollowTheFlags) {
     SheetFixture f(6, 5);
     HostMap tableHost(6, 0, 2);
     CZRKData_Parameter& axisTable = tableHost.Describe(f.table, 1);
-    f.sheet.SetAxisTables(&axisTable, &axisTable);
+    BindAxisTables(f.sheet, &axisTable, &axisTable);
     f.view.graph3D = 1;
     f.view.bigMap = 1;
     f.view.horizontalIndexed = 0;

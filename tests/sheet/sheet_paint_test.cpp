@@ -2,6 +2,7 @@
 // colours and fonts, and the mapping bar. Recording metrics: 8.5 pt is 6 px a character and
 // 13 px high, 9 pt 6 px and 14 px, 18 pt 12 px and 26 px.
 #include "sheet_test_support.h"
+#include "tests/support/bind_roles.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(SheetCorner, TwoAxisUnitsAtOppositeCorners) {
 TEST(SheetCorner, IndexedAxisShowsItsTableUnits) {
     SheetFixture f(16, 12);
     HostTable horizontal(f.table, 6, 16);
-    f.sheet.SetAxisTables(nullptr, horizontal.record);
+    BindAxisTables(f.sheet, nullptr, horizontal.record);
     auto indexed = f.Paint({0, 0, 400, 200});
     EXPECT_NE(indexed.FindText(u"rev/min"), nullptr);
     EXPECT_EQ(indexed.FindText(u"rpm"), nullptr);
@@ -143,7 +144,7 @@ TEST(SheetHeaders, IndexedValuesComeFromTheTablesInTheirFormat) {
     SheetFixture f(16, 12);
     HostTable vertical(f.table, 5, 12);
     HostTable horizontal(f.table, 6, 16);
-    f.sheet.SetAxisTables(vertical.record, horizontal.record);
+    BindAxisTables(f.sheet, vertical.record, horizontal.record);
     horizontal.host.SetCell(3, 100);
     vertical.host.SetCell(2, 7);
     vertical.host.deformat = 2; // raw decimal
@@ -156,7 +157,7 @@ TEST(SheetHeaders, IndexedValuesComeFromTheTablesInTheirFormat) {
 
     f.view.verticalIndexed = 0; // nominal: display minimum 0, step 1, no decimals
     EXPECT_EQ(f.sheet.RowHeaderText(2), u"2");
-    f.sheet.SetAxisTables(vertical.record, nullptr);
+    BindAxisTables(f.sheet, vertical.record, nullptr);
     EXPECT_EQ(f.sheet.ColumnHeaderText(3), u"3") << "indexed but without a table";
 }
 
@@ -311,7 +312,7 @@ TEST(SheetHeaders, ChangedBreakPointsMarkedRed) {
     SheetFixture f(16, 12);
     HostTable vertical(f.table, 5, 12);
     HostTable horizontal(f.table, 6, 16);
-    f.sheet.SetAxisTables(vertical.record, horizontal.record);
+    BindAxisTables(f.sheet, vertical.record, horizontal.record);
     horizontal.host.SetFlags(2, 0x10);
     horizontal.host.SetFlags(4, 0x11); // not exactly 0x10
     vertical.host.SetFlags(1, 0x10);
@@ -506,8 +507,8 @@ protected:
         horizontal.Set(3250.0f); // position 5.5 of 13 columns
         live.host.title = u"Torque";
         live.host.units = u"Nm";
-        f.sheet.SetHorizontalSite(horizontal.record);
-        f.sheet.SetVerticalSite(vertical.record);
+        BindRole(f.sheet, &BoundRoles::horizontalSite, horizontal.record);
+        BindRole(f.sheet, &BoundRoles::verticalSite, vertical.record);
     }
 
     SheetFixture f{13, 12};
@@ -517,7 +518,7 @@ protected:
 };
 
 TEST_F(MappingBar, GroupsForBothSitesAndTheLiveValue) {
-    f.sheet.SetLiveValuePair(live.record, live.record);
+    BindLiveValues(f.sheet, live.record, live.record);
     auto dc = f.Paint({0, 0, 1000, 300});
     ASSERT_TRUE(f.painted);
     const Rect& bar = f.sheet.Layout().mappingBarRect;
@@ -548,7 +549,7 @@ TEST_F(MappingBar, TextsKeepClearOfTheFramesAndLongOnesAreShortened) {
     vertical.host.title = u"Load at inlet"; // no longer than the fixture's own title: same buffer
     live.host.precision = 3;
     live.Set(43.1f); // "43.100" is 36 px, the value box leaves 34
-    f.sheet.SetLiveValuePair(live.record, live.record);
+    BindLiveValues(f.sheet, live.record, live.record);
     auto dc = f.Paint({0, 0, 1000, 300});
     const Rect& bar = f.sheet.Layout().mappingBarRect;
     EXPECT_NE(TextIn(dc, u"43.10", bar), nullptr) << "two decimals fit";
@@ -577,7 +578,7 @@ TEST_F(MappingBar, TextsKeepClearOfTheFramesAndLongOnesAreShortened) {
     wide.view.horizontalIndexed = 0;
     site.host.precision = 1;
     site.Set(123.4f);
-    wide.sheet.SetHorizontalSite(site.record);
+    BindRole(wide.sheet, &BoundRoles::horizontalSite, site.record);
     auto wideDc = wide.Paint({0, 0, 1000, 300});
     const Rect& wideBar = wide.sheet.Layout().mappingBarRect;
     EXPECT_NE(TextIn(wideDc, u"123.4", wideBar), nullptr) << "the site's value fits its box";
@@ -587,7 +588,7 @@ TEST_F(MappingBar, TextsKeepClearOfTheFramesAndLongOnesAreShortened) {
 TEST_F(MappingBar, SecondLiveValueWhenItIsAnotherParameter) {
     HostScalar second(f.table, 4, 0.0f, 100.0f);
     second.host.address = 0x5000;
-    f.sheet.SetLiveValuePair(live.record, second.record);
+    BindLiveValues(f.sheet, live.record, second.record);
     auto dc = f.Paint({0, 0, 1000, 300});
     EXPECT_NE(dc.FindText(u"+"), nullptr);
     second.host.address = live.host.address; // same address, page and sector

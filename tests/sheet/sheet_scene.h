@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sheet_test_support.h"
+#include "tests/support/bind_roles.h"
 
 #include <cmath>
 
@@ -25,13 +26,13 @@ public:
         for (int32_t x = 0; x < nx; ++x)
             speeds.SetCell(x, RawValue(500 + std::lround(7500.0 * x / std::max(nx - 1, 1))));
         if (ny == 0) {
-            sheet.SetHorizontalAxisTable(speedTable);
+            BindRole(sheet, &BoundRoles::horizontalTable, speedTable);
             return;
         }
         DescribeTable(loads, 21, u"%", u"Load");
         for (int32_t y = 0; y < ny; ++y)
             loads.SetCell(y, RawValue(std::lround(10.0 + 90.0 * y / std::max(ny - 1, 1))));
-        sheet.SetAxisTables(loadTable, speedTable);
+        BindAxisTables(sheet, loadTable, speedTable);
     }
 
     // Peak torque at mid speed and full load.

@@ -4,6 +4,7 @@
 #include "sheet_scene.h"
 
 #include "qt/qt_device_context.h"
+#include "tests/support/bind_roles.h"
 
 #include <gtest/gtest.h>
 
@@ -153,9 +154,9 @@ TEST(SheetSnapshot, MappingShading) {
     load.Set(52.0f);
     torque.Set(143.2f);
     trim.Set(141.0f);
-    s.sheet.SetHorizontalSite(speed.record);
-    s.sheet.SetVerticalSite(load.record);
-    s.sheet.SetLiveValuePair(torque.record, trim.record);
+    BindRole(s.sheet, &BoundRoles::horizontalSite, speed.record);
+    BindRole(s.sheet, &BoundRoles::verticalSite, load.record);
+    BindLiveValues(s.sheet, torque.record, trim.record);
     s.host.SetFlags(s.host.Index(6, 5), 0x08); // mapped earlier: keeps a green stripe
     s.host.SetFlags(s.host.Index(3, 3), 0x08);
     s.view.mappingMode = 2;

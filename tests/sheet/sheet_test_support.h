@@ -9,8 +9,8 @@
 
 #include "tests/model/host_map_fixture.h"
 
-#include "control/view_state.h"
 #include "model/parameter_table.h"
+#include "model/view_state.h"
 #include "platform/headless/recording_device_context.h"
 #include "platform/headless/scripted_control_site.h"
 #include "sheet/sheet_owner.h"

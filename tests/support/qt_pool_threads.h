@@ -4,7 +4,7 @@
 // The leak check at exit must not run before that, or it reports that data as lost.
 #pragma once
 
-#include "platform/thread_exit.h"
+#include "host/thread_exit.h"
 
 #include <chrono>
 
@@ -12,7 +12,7 @@ namespace zrk::test {
 
 inline void WaitForQtPoolThreadsToExit() {
     // QThreadPool names its threads so.
-    platform::WaitForThreadsNamedToExit("Thread (pooled)", std::chrono::seconds(10));
+    zrkhost::WaitForThreadsNamedToExit("Thread (pooled)", std::chrono::seconds(10));
 }
 
 } // namespace zrk::test

@@ -2,7 +2,7 @@
 // map changes and the keys passed on with their arguments, and counting the others.
 #pragma once
 
-#include "control/zrk_interfaces.h"
+#include "api/zrk_interfaces.h"
 
 #include <vector>
 

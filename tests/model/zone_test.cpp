@@ -1,5 +1,5 @@
 // Host zones: the lookup by cell and the zone's own colours.
-#include "sheet/map_zone_list.h"
+#include "model/map_zone_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Waiting for named detached threads to leave the process.
-#include "platform/thread_exit.h"
+#include "host/thread_exit.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,13 @@ TEST(ThreadExit, WaitsForADetachedThreadByItsStoredName) {
     });
     while (!named)
         std::this_thread::sleep_for(1ms);
-    EXPECT_EQ(platform::CountThreadsNamed(name), 1);
-    EXPECT_FALSE(platform::WaitForThreadsNamedToExit(name, 20ms));
+    EXPECT_EQ(zrkhost::CountThreadsNamed(name), 1);
+    EXPECT_FALSE(zrkhost::WaitForThreadsNamedToExit(name, 20ms));
 
     worker.detach();
     release = true;
-    EXPECT_TRUE(platform::WaitForThreadsNamedToExit(name, 10s));
-    EXPECT_EQ(platform::CountThreadsNamed(name), 0);
+    EXPECT_TRUE(zrkhost::WaitForThreadsNamedToExit(name, 10s));
+    EXPECT_EQ(zrkhost::CountThreadsNamed(name), 0);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The host SDK: creates the map editor control's objects from the module that the class
 // registry (or the caller) names, as an in-process class loader does. No Qt in this header.
 //
-//   #include "control/zrk_interfaces.h"
-//   #include "sdk/zrk_sdk.h"
+//   #include "api/zrk_interfaces.h"
+//   #include "api/zrk_sdk.h"
 //
 //   platform::ComPtr<zrk::IZRKParameterExchange> exchange;
 //   HRESULT hr = zrk::CreateInstance(zrk::kControlProgId, zrk::IID_IZRKParameterExchange,
@@ -30,7 +30,7 @@
 //   E_OUTOFMEMORY         out of memory
 #pragma once
 
-#include "platform/com.h"
+#include "api/com.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 // UTF-16 owned by the host.
 #pragma once
 
-#include "platform/com.h"
+#include "api/com.h"
 
 #include <cstdint>
 

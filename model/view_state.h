@@ -7,6 +7,15 @@
 
 namespace zrk {
 
+// Where the graph and the spreadsheet go (ViewState::layoutPosition; F6 steps through them).
+// A stored value outside these keeps the areas of the last layout.
+enum class LayoutPosition : uint8_t {
+    GraphAbove = 0,
+    SheetAbove = 1,
+    GraphOnly = 2,
+    SheetOnly = 3
+};
+
 struct ViewState {
     // Cursor cell (column, row) and the second cursor pair that moves in step with it; the
     // current line is drawn from the second pair.
@@ -24,7 +33,7 @@ struct ViewState {
     uint8_t graph3D = 0;
     uint8_t displayLines = 0;   // 0..3
     uint8_t sheetFormat = 0;    // 0..3
-    uint8_t layoutPosition = 0; // 0 graph above, 1 sheet above, 2 graph only, 3 sheet only
+    uint8_t layoutPosition = 0; // a LayoutPosition
     uint16_t mappingMode = 0;   // 0 off; 1..4 while the host maps
     uint8_t splitManual = 0;
     uint8_t splitterDragging = 0;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <thread>
 
-namespace platform {
+namespace zrkhost {
 
 // The number of threads of this process named `name` (compared on its first 15 characters).
 inline int CountThreadsNamed(std::string_view name) {
@@ -41,4 +41,4 @@ inline bool WaitForThreadsNamedToExit(std::string_view name, std::chrono::millis
     return true;
 }
 
-} // namespace platform
+} // namespace zrkhost
