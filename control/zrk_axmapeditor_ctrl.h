@@ -285,6 +285,10 @@ private:
         bool alt = false;
     };
     Modifiers ReadModifiers() const;
+    // The modifiers of a key-up as the user meant them: a key that went down with Ctrl held
+    // keeps Ctrl at its release, however soon Ctrl was let go (see m_ctrlChordKey).
+    Modifiers ReadKeyUpModifiers(int32_t key);
+    void NoteKeyDown(int32_t key, const Modifiers& m);
     bool IsInputBlocked() const { return (m_ssMode & SsMode::BlocksInput) != 0; }
     // Page Up, Page Down, F11 and F12 while the host maps in mode 1: the host's keys.
     bool IsHostMappingKey(int32_t key) const;
@@ -338,6 +342,10 @@ private:
 
     // Layout.
     uint16_t m_ssMode = 0;
+    // The last key that went down with Ctrl held, until its release (0: none). Ctrl+C, Ctrl+V
+    // and Ctrl+Z act on the letter's release; quick typing (and X11 clients sending a chord)
+    // often lets go of Ctrl a moment before the letter, and the chord must still act, once.
+    int32_t m_ctrlChordKey = 0;
     platform::Rect m_graphArea;
     platform::Rect m_sheetArea;
     platform::Rect m_splitterBar;

@@ -29,6 +29,21 @@ CZRKAXMapEditorCtrl::Modifiers CZRKAXMapEditorCtrl::ReadModifiers() const {
             m_site->IsKeyDown(Key::Menu)};
 }
 
+void CZRKAXMapEditorCtrl::NoteKeyDown(int32_t key, const Modifiers& m) {
+    if (key == Key::Control || key == Key::Shift || key == Key::Menu)
+        return; // a modifier's own press (and its auto-repeat) keeps the chord
+    m_ctrlChordKey = m.ctrl ? key : 0;
+}
+
+CZRKAXMapEditorCtrl::Modifiers CZRKAXMapEditorCtrl::ReadKeyUpModifiers(int32_t key) {
+    Modifiers m = ReadModifiers();
+    if (key != 0 && key == m_ctrlChordKey) {
+        m.ctrl = true;
+        m_ctrlChordKey = 0;
+    }
+    return m;
+}
+
 bool CZRKAXMapEditorCtrl::IsHostMappingKey(int32_t key) const {
     if (m_view.mappingMode != 1)
         return false;

@@ -17,6 +17,7 @@ void CZRKAXMapEditorCtrl::OnPaint(platform::DeviceContext& dc, const platform::R
 // other key goes to the spreadsheet and then the graph before the control's Shift+F5 and F4.
 void CZRKAXMapEditorCtrl::OnKeyDown(int32_t key) {
     const Modifiers modifiers = ReadModifiers();
+    NoteKeyDown(key, modifiers);
     if (m_ssMode != 0) {
         if (PassesRestrictedMode(key)) {
             // Page keys nudge fine (Shift); arrows move without extending the selection.
@@ -42,10 +43,10 @@ void CZRKAXMapEditorCtrl::OnKeyDown(int32_t key) {
 void CZRKAXMapEditorCtrl::OnKeyUp(int32_t key) {
     if (IsInputBlocked())
         return;
-    const Modifiers modifiers = ReadModifiers();
+    const Modifiers modifiers = ReadKeyUpModifiers(key);
     bool changed = false;
     if (IsHostMappingKey(key))
-        RaiseUnusedKeyUp(modifiers, key);
+        RaiseUnusedKeyUp(ReadModifiers(), key);
     else
         changed = m_sheet->OnKeyUp(modifiers.shift, modifiers.ctrl, modifiers.alt, key);
     if (key == Key::F6) {

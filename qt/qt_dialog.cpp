@@ -16,13 +16,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -56,6 +60,32 @@ QString FromDialogLines(const QString& text) {
 
 QString ToDialogLines(const QString& text) {
     return QString(text).replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+// A read-only text whose lines hold a tab reads as a two-column table: the text before a line's
+// first tab is the key column, as wide as its widest entry, and what follows starts at that
+// column and wraps under itself. Lines without a tab (headings, prose) run the whole width.
+void SetTabbedText(QTextEdit& edit, const QString& text) {
+    edit.setPlainText(text);
+    const QFontMetricsF metrics(edit.font());
+    qreal column = 0;
+    for (const QString& line : text.split(u'\n'))
+        if (const qsizetype tab = line.indexOf(u'\t'); tab >= 0)
+            column = std::max(column, metrics.horizontalAdvance(line.left(tab)));
+    if (column <= 0)
+        return;
+    column = std::ceil(column + metrics.horizontalAdvance(QStringLiteral("MM")));
+    QTextCursor cursor(edit.document());
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().contains(u'\t'))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(column);
+        format.setTextIndent(-column);
+        format.setTabPositions({QTextOption::Tab(column, QTextOption::LeftTab)});
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
 }
 
 bool IsList(DialogItemKind kind) {
@@ -166,8 +196,10 @@ QWidget* QtDialog::CreateItem(const DialogItem& item, QSize base, const Pictures
         widget = new QLineEdit(text, this);
         break;
     case DialogItemKind::MultiLineEdit: {
-        auto* edit = new QPlainTextEdit(FromDialogLines(text), this);
+        auto* edit = new QTextEdit(this);
         edit->setReadOnly(true);
+        edit->setAcceptRichText(false);
+        SetTabbedText(*edit, FromDialogLines(text));
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         widget = edit;
         break;
@@ -305,7 +337,7 @@ std::u16string QtDialog::GetItemText(int32_t id) const {
     QWidget* w = item->widget;
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return ToU16(edit->text());
-    if (auto* text = qobject_cast<QPlainTextEdit*>(w))
+    if (auto* text = qobject_cast<QTextEdit*>(w))
         return ToU16(ToDialogLines(text->toPlainText()));
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return ToU16(button->text());
@@ -329,8 +361,8 @@ void QtDialog::SetItemText(int32_t id, std::u16string_view text) {
     const QSignalBlocker blocker(w);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(value);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-        plain->setPlainText(FromDialogLines(value));
+    else if (auto* multiLine = qobject_cast<QTextEdit*>(w))
+        SetTabbedText(*multiLine, FromDialogLines(value));
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(value);
     else if (auto* group = qobject_cast<QGroupBox*>(w))

@@ -4,7 +4,12 @@
 #include "control_window_support.h"
 #include "input_host.h"
 
+#include "tests/qt/modal_script.h"
+
+#include <QDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +113,38 @@ TEST_F(ControlWindow, DraggingAcrossTheRightEdgeScrollsUntilTheButtonGoesUp) {
     EXPECT_LT(v.selX2, 60u);
     EXPECT_EQ(v.selY1, 3u);
     EXPECT_EQ(v.selY2, 3u);
+}
+
+// The quick help in the real dialog reads as a table: the key column is as wide as its widest
+// key, every action starts at that column, and an action that wraps goes on under itself.
+TEST_F(ControlWindow, QuickHelpReadsAsATable) {
+    QImage shot;
+    int keyColumn = -1;
+    bool aligned = true;
+    platform::test::ModalScript script({[&](QWidget* top) {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        if (!dialog || !dialog->isVisible())
+            return false;
+        const auto* text = dialog->findChild<QTextEdit*>();
+        for (QTextBlock block = text ? text->document()->begin() : QTextBlock(); block.isValid();
+             block = block.next()) {
+            if (!block.text().contains(u'\t'))
+                continue;
+            const int indent = int(block.blockFormat().leftMargin());
+            if (keyColumn < 0)
+                keyColumn = indent;
+            aligned = aligned && indent == keyColumn && block.blockFormat().textIndent() == -indent;
+        }
+        shot = dialog->grab().toImage();
+        dialog->accept();
+        return true;
+    }});
+    host.control->ExecuteCommand(u"quickhelp", u"");
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_GT(keyColumn, 0) << "the keys and their actions are not in columns";
+    EXPECT_TRUE(aligned);
+    QDir().mkpath(ZRK_CONTROL_SNAPSHOT_DIR);
+    shot.save(QStringLiteral(ZRK_CONTROL_SNAPSHOT_DIR "/quick_help.png"));
 }
 
 } // namespace

@@ -282,6 +282,34 @@ TEST(KeyMap, EditingKeysReachTheSpreadsheetAndNothingElse) {
     }
 }
 
+// Quick typing lets go of Ctrl a moment before the letter: the letter's release still acts as
+// the chord, exactly once, and a letter that went down without Ctrl stays a plain letter.
+TEST(KeyMap, ChordsActOnceWhenCtrlIsLetGoFirst) {
+    for (const char16_t letter : {u'C', u'V', u'Z'}) {
+        const int32_t key = Key::Letter(letter);
+        const auto early = EditingHost();
+        const auto held = EditingHost();
+        early->Press(Key::Prior); // an edit for Ctrl+Z to undo
+        held->Press(Key::Prior);
+        held->Press(key, {.ctrl = true});
+        const Observed chord = Observe(*held);
+
+        early->Down(Key::Control, {.ctrl = true});
+        early->Down(key, {.ctrl = true});
+        early->Up(Key::Control);
+        early->Up(key);
+        ExpectSame(Observe(*early), chord, "Ctrl let go first");
+        early->Up(key); // a stray second release is not a second chord
+        ExpectSame(Observe(*early), chord, "second release");
+
+        const auto plain = EditingHost();
+        const Observed before = Observe(*plain);
+        plain->Down(key);
+        plain->Up(key);
+        ExpectSame(Observe(*plain), before, "no Ctrl at the press or the release");
+    }
+}
+
 // --- ssMode -----------------------------------------------------------------------------------
 
 TEST(SsMode, BitZeroBlocksCharactersAndKeyUpsAndKeyDownsGetNothingElse) {

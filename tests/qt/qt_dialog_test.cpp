@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -173,7 +173,7 @@ TEST_F(WindowFixture, DialogHasTheItemsOfItsTemplate) {
     EXPECT_EQ(kinds[kChoices], "QListWidget");
     EXPECT_EQ(kinds[kAbsolute], "QCheckBox");
     EXPECT_EQ(kinds[kModeB], "QRadioButton");
-    EXPECT_EQ(kinds[kHelp], "QPlainTextEdit");
+    EXPECT_EQ(kinds[kHelp], "QTextEdit");
     EXPECT_NE(focus, nullptr) << "the first edit field starts with the focus";
     EXPECT_TRUE(groupBeneath) << "a group box lies beneath the items it frames";
 }
@@ -320,7 +320,7 @@ TEST_F(WindowFixture, EveryContextOperationReachesItsItem) {
     ModalScript script({OnDialog([](QtDialog& d) {
         EXPECT_FALSE(d.InitResult());
         EXPECT_EQ(d.GetItemText(kHelp), u"line 1\r\nline 2");
-        EXPECT_EQ(static_cast<QPlainTextEdit*>(d.Item(kHelp))->toPlainText(), "line 1\nline 2");
+        EXPECT_EQ(static_cast<QTextEdit*>(d.Item(kHelp))->toPlainText(), "line 1\nline 2");
         EXPECT_EQ(d.GetItemText(kGroup), u"Vertical Axis");
         EXPECT_EQ(d.GetItemText(kAbsolute), u"&Relative");
         EXPECT_EQ(d.GetItemText(kUnitsLabel), u"A && B");

@@ -288,10 +288,11 @@ TEST_F(X11WindowTest, TheScreenShowsTheControlAndKeysThroughTheServerDriveIt) {
         return DifferentPixels(Sheet().Layout().cellAreaRect, seen) == 0;
     })) << "the screen never showed the stored value";
 
-    // Ctrl+Z through the server puts the bytes back. The sheet undoes on the key's release
-    // while Ctrl is still held (xdotool's "ctrl+z" lets go of Ctrl first).
-    ASSERT_TRUE(XdoTool({"keydown", "ctrl", "key", "z", "keyup", "ctrl"}));
+    // Ctrl+Z through the server puts the bytes back. xdotool's "ctrl+z" lets go of Ctrl before
+    // Z, as quick typing does: the sheet undoes on Z's release all the same.
+    ASSERT_TRUE(XdoTool({"key", "ctrl+z"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return map.CellBuffer() == before; }, 10000));
+    EXPECT_TRUE(map.GuardsIntact());
 }
 
 } // namespace
