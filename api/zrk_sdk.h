@@ -19,8 +19,11 @@
 //   E_POINTER             a null argument
 //   CO_E_CLASSSTRING      the text is neither a braced CLSID nor a possible ProgID
 //   REGDB_E_CLASSNOTREG   no registry entry for the ProgID or the CLSID (or no registry folder)
-//   REGDB_E_INVALIDVALUE  a registry entry without a CLSID or an absolute module path
-//   CO_E_DLLNOTFOUND      the module file does not exist
+//   REGDB_E_INVALIDVALUE  a registry entry that is not a regular file of at most 64 KiB (a FIFO,
+//                         a device or a folder is refused at once, never waited on), or one
+//                         without a CLSID or a valid module path: absolute, without ".."
+//                         components, line breaks or NUL bytes
+//   CO_E_DLLNOTFOUND      the module file does not exist or is not a regular file
 //   CO_E_ERRORINDLL       the module exists but cannot be loaded (not a library of this
 //                         machine, or a library it needs is missing)
 //   E_PROC_NOT_FOUND      the module lacks an entry point the call needs

@@ -1,12 +1,10 @@
 #include "calibration_files.h"
 
+#include "calibration_folder.h"
 #include "calibration_json.h"
 #include "calibration_validation.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <filesystem>
 
 namespace zrkhost {
 
@@ -23,69 +21,37 @@ std::string Listed(const std::string& heading, const std::vector<std::string>& e
     return text;
 }
 
-std::optional<QByteArray> ReadBounded(const std::string& path, uint64_t maxBytes,
-                                      std::string& error) {
-    QFile file(QString::fromStdString(path));
-    if (!QFileInfo(file).isFile()) {
-        error = path + " is not a file";
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "cannot read " + path + ": " + file.errorString().toStdString();
-        return std::nullopt;
-    }
-    if (uint64_t(file.size()) > maxBytes) {
-        error = path + " has " + std::to_string(file.size()) + " bytes; at most " +
-                std::to_string(maxBytes) + " are accepted";
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = "cannot read " + path + ": " + file.errorString().toStdString();
-        return std::nullopt;
-    }
-    return bytes;
-}
-
-bool WriteWhole(const std::string& path, const char* data, qint64 size, std::string& error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data, size) != size || !file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<Calibration> OpenCalibration(const std::string& descriptionPath, std::string& error) {
     const std::string heading = "The calibration " + descriptionPath + " cannot be opened:";
-    std::string readError;
-    const auto json = ReadBounded(descriptionPath, kMaxDescriptionBytes, readError);
-    if (!json) {
-        error = Listed(heading, {readError});
-        return std::nullopt;
-    }
-    std::vector<std::string> errors;
-    std::optional<CalibrationDescription> description = ParseCalibrationDescription(*json, errors);
-    if (!description) {
+    std::string fault;
+    const auto fail = [&](const std::vector<std::string>& errors) {
         error = Listed(heading, errors);
         return std::nullopt;
-    }
+    };
+    const auto json = ReadRegularFile(descriptionPath, kMaxDescriptionBytes, fault);
+    if (!json)
+        return fail({fault});
+    std::vector<std::string> errors;
+    std::optional<CalibrationDescription> description = ParseCalibrationDescription(
+        QByteArray(reinterpret_cast<const char*>(json->data()), qsizetype(json->size())), errors);
+    if (!description)
+        return fail(errors);
+    const std::optional<CalibrationFolder> folder =
+        CalibrationFolder::Holding(descriptionPath, fault);
+    if (!folder)
+        return fail({fault});
+    auto image = folder->Read(description->imageFile, kMaxImageBytes, fault);
+    if (!image)
+        return fail({fault});
+    errors = ValidateAgainstImage(*description, uint64_t(image->size()));
+    if (!errors.empty())
+        return fail(errors);
     Calibration calibration;
     calibration.description = std::move(*description);
     calibration.descriptionPath = descriptionPath;
-    const auto image = ReadBounded(calibration.ImagePath(), kMaxImageBytes, readError);
-    if (!image) {
-        error = Listed(heading, {readError});
-        return std::nullopt;
-    }
-    errors = ValidateAgainstImage(calibration.description, uint64_t(image->size()));
-    if (!errors.empty()) {
-        error = Listed(heading, errors);
-        return std::nullopt;
-    }
-    calibration.image = CalibrationImage(std::vector<uint8_t>(image->begin(), image->end()));
+    calibration.image = CalibrationImage(std::move(*image));
     return calibration;
 }
 
@@ -94,9 +60,10 @@ bool SaveImage(Calibration& calibration, std::string& error) {
         error = "the calibration has no file yet: save it under a name first";
         return false;
     }
-    const CalibrationImage& image = calibration.image;
-    if (!WriteWhole(calibration.ImagePath(), reinterpret_cast<const char*>(image.Data()),
-                    qint64(image.Size()), error))
+    const std::optional<CalibrationFolder> folder =
+        CalibrationFolder::Holding(calibration.descriptionPath, error);
+    if (!folder ||
+        !folder->Write(calibration.description.imageFile, calibration.image.Bytes(), error))
         return false;
     calibration.image.MarkSaved();
     return true;
@@ -104,19 +71,26 @@ bool SaveImage(Calibration& calibration, std::string& error) {
 
 bool SaveCalibrationAs(Calibration& calibration, const std::string& descriptionPath,
                        std::string& error) {
-    const QFileInfo info(QString::fromStdString(descriptionPath));
+    const std::optional<CalibrationFolder> folder =
+        CalibrationFolder::Holding(descriptionPath, error);
+    if (!folder)
+        return false;
+    const std::filesystem::path path(descriptionPath);
     CalibrationDescription description = calibration.description;
-    description.imageFile = info.completeBaseName().toStdString() + ".bin";
+    description.imageFile = path.stem().string() + ".bin";
     description.imageSize = calibration.image.Size();
-    const std::string imagePath =
-        (info.dir().filePath(QString::fromStdString(description.imageFile))).toStdString();
+    if (path.filename() == description.imageFile) {
+        error = "cannot save " + descriptionPath + ": the description would replace its own image";
+        return false;
+    }
     // The image first: a description is never left naming an image that was not written.
-    const CalibrationImage& image = calibration.image;
-    if (!WriteWhole(imagePath, reinterpret_cast<const char*>(image.Data()), qint64(image.Size()),
-                    error))
+    if (!folder->Write(description.imageFile, calibration.image.Bytes(), error))
         return false;
     const QByteArray json = CalibrationDescriptionToJson(description);
-    if (!WriteWhole(descriptionPath, json.constData(), json.size(), error))
+    if (!folder->Write(
+            path.filename().string(),
+            std::span(reinterpret_cast<const uint8_t*>(json.constData()), size_t(json.size())),
+            error))
         return false;
     calibration.description = std::move(description);
     calibration.descriptionPath = descriptionPath;

@@ -175,6 +175,14 @@ private:
     std::set<std::string> m_read;
 };
 
+// The logged channel that measures a map, unless its description names another. The default
+// title may be longer than any text the reader takes, so it is written only when it is not the
+// default.
+constexpr const char* kDefaultLiveClass = "LIVE";
+std::string DefaultLiveTitle(const MapDescription& map) {
+    return map.title + " measured";
+}
+
 std::string Indexed(const std::string& path, qsizetype index) {
     return path + "[" + std::to_string(index) + "]";
 }
@@ -337,8 +345,8 @@ MapDescription ReadMap(const QJsonValue& value, const std::string& path,
     map.useStringColours = reader.Bool("stringColours", !map.strings.empty());
     if (map.format == CellFormat::Strings && map.strings.empty())
         reader.Error("strings", "a map of format strings needs its string list");
-    map.liveClass = "LIVE";
-    map.liveTitle = map.title + " measured";
+    map.liveClass = kDefaultLiveClass;
+    map.liveTitle = DefaultLiveTitle(map);
     if (const auto live = reader.Object("live", false)) {
         ObjectReader liveReader(*live, reader.Path("live"), errors);
         map.liveClass = liveReader.Text("class", false, map.liveClass);
@@ -429,8 +437,14 @@ QJsonObject MapToJson(const MapDescription& map) {
         {"precision", map.precision},
         {"entryPrecision", map.entryPrecision},
         {"x", Text(map.xAxis)},
-        {"live", QJsonObject{{"class", Text(map.liveClass)}, {"title", Text(map.liveTitle)}}},
     };
+    QJsonObject live;
+    if (map.liveClass != kDefaultLiveClass)
+        live.insert("class", Text(map.liveClass));
+    if (map.liveTitle != DefaultLiveTitle(map))
+        live.insert("title", Text(map.liveTitle));
+    if (!live.isEmpty())
+        object.insert("live", live);
     for (const FormatName& entry : kFormatNames)
         if (entry.format == map.format)
             object.insert("format", QLatin1String(entry.name));

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <pwd.h>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr size_t kMaxEntryBytes = 64 * 1024;
 constexpr size_t kMaxProgIdBytes = 255;
+// What no entry's name or value may hold: a line break ends a line, and a NUL would cut the C
+// string the value becomes.
+constexpr std::string_view kLineBreaksAndNul("\r\n\0", 3);
 
 std::optional<std::string> Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -43,6 +47,12 @@ std::string_view Trimmed(std::string_view text) {
         text.remove_suffix(1);
     return text;
 }
+
+// Closes a descriptor when it goes out of scope.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() { ::close(fd); }
+};
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -82,7 +92,8 @@ std::string ClassEntry(const platform::CLSID& clsid) {
 bool IsValidProgId(std::string_view progId) {
     if (progId.empty() || progId.size() > kMaxProgIdBytes || progId == "." || progId == "..")
         return false;
-    return progId.find_first_of(std::string_view("/\r\n\0", 4)) == std::string_view::npos;
+    return progId.find('/') == std::string_view::npos &&
+           progId.find_first_of(kLineBreaksAndNul) == std::string_view::npos;
 }
 
 std::string ProgIdEntry(std::string_view progId) {
@@ -92,9 +103,12 @@ std::string ProgIdEntry(std::string_view progId) {
 std::optional<std::string> FormatValues(const EntryValues& values) {
     std::string text;
     for (const auto& [key, value] : values) {
-        if ((key + value).find_first_of("\r\n") != std::string::npos)
+        const std::string line = key + '=' + value;
+        const bool readsBack = line.find_first_of(kLineBreaksAndNul) == std::string::npos &&
+                               FindValue(line, key) == value;
+        if (!readsBack)
             return std::nullopt;
-        text += key + '=' + value + '\n';
+        text += line + '\n';
     }
     return text;
 }
@@ -111,6 +125,23 @@ std::optional<std::string> FindValue(std::string_view text, std::string_view key
             return std::string(Trimmed(line.substr(equals + 1)));
     }
     return std::nullopt;
+}
+
+std::optional<platform::CLSID> ParseProgIdEntry(std::string_view text) {
+    return platform::GUID::Parse(text.substr(0, text.find_first_of("\r\n")));
+}
+
+bool IsValidModulePath(std::string_view path) {
+    if (path.empty() || path.front() != '/' ||
+        path.find_first_of(kLineBreaksAndNul) != std::string_view::npos)
+        return false;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        if (path.substr(0, slash) == "..")
+            return false;
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    }
+    return true;
 }
 
 bool Folder::Write(const std::string& entry, std::string_view content) const {
@@ -140,29 +171,41 @@ bool Folder::Remove(const std::string& entry) const {
     return errno == ENOENT || errno == ENOTDIR;
 }
 
-std::optional<std::string> Folder::Read(const std::string& entry) const {
-    const int fd = ::open(Full(entry).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+EntryText Folder::Read(const std::string& entry) const {
+    const auto refused = [](std::string reason) {
+        return EntryText{EntryText::Status::Refused, {}, std::move(reason)};
+    };
+    const std::string tooLarge = "larger than " + std::to_string(kMaxEntryBytes / 1024) + " KiB";
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer, and reading it for data.
+    const int fd = ::open(Full(entry).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return EntryText{};
+        return refused(std::strerror(errno));
+    }
+    const FileDescriptor closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return refused(std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        return refused("not a regular file");
+    if (uint64_t(status.st_size) > kMaxEntryBytes)
+        return refused(tooLarge);
     std::string text;
     char buffer[4096];
-    bool ok = true;
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0 || text.size() + size_t(got) > kMaxEntryBytes) {
-            ok = false;
-            break;
-        }
+        if (got < 0)
+            return refused(std::strerror(errno));
         if (got == 0)
-            break;
+            return EntryText{EntryText::Status::Read, std::move(text), {}};
+        // The file may grow while it is read.
+        if (text.size() + size_t(got) > kMaxEntryBytes)
+            return refused(tooLarge);
         text.append(buffer, size_t(got));
     }
-    ::close(fd);
-    if (!ok)
-        return std::nullopt;
-    return text;
 }
 
 } // namespace zrk::registry

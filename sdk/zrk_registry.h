@@ -4,7 +4,9 @@
 //   clsid/{CLSID}.ini     a class: Module, ProgID, TypeName and, for a control, more keys
 //   progid/<ProgID>       the class's CLSID in its braced form
 // The .ini entries are "Key=Value" lines. Every entry is written whole through a temporary file
-// in its folder that is then renamed over it, so a reader never sees half an entry.
+// in its folder that is then renamed over it, so a reader never sees half an entry. A reader
+// opens only regular files, never waiting on one (a FIFO or a device in the folder is refused at
+// once), and reads at most 64 KiB of an entry.
 #pragma once
 
 #include "api/com.h"
@@ -33,11 +35,28 @@ std::string ClassEntry(const platform::CLSID& clsid);
 bool IsValidProgId(std::string_view progId);
 std::string ProgIdEntry(std::string_view progId);
 
-// "Key=Value" lines; a value holding a line break cannot be written (no value).
+// "Key=Value" lines; no value when a key or value would not read back as written: one holding a
+// line break or a NUL, or one with blanks at its ends (FindValue drops them).
 std::optional<std::string> FormatValues(const EntryValues& values);
 // The value of `key` in "Key=Value" lines (blank lines and lines starting with ';' or '#' are
 // skipped; surrounding blanks and a trailing CR are dropped); no value when the key is absent.
 std::optional<std::string> FindValue(std::string_view text, std::string_view key);
+
+// The CLSID a ProgID entry holds: its first line, in the braced form, nothing else on it.
+std::optional<platform::CLSID> ParseProgIdEntry(std::string_view text);
+// A module path a class entry may name: absolute (a bare name would make the loader search its
+// library path), without ".." components (the module writes its path without them, so one that
+// has them was not written by a module), and without a NUL or a line break.
+bool IsValidModulePath(std::string_view path);
+
+// What reading an entry gave: its text, or that it is missing, or why it cannot be an entry
+// (not a regular file, larger than any entry, unreadable).
+struct EntryText {
+    enum class Status { Read, Missing, Refused };
+    Status status = Status::Missing;
+    std::string text;   // when Read
+    std::string reason; // when Refused
+};
 
 class Folder {
 public:
@@ -48,8 +67,8 @@ public:
     bool Write(const std::string& entry, std::string_view content) const;
     // Removes the entry; an entry that does not exist (its folder included) counts as removed.
     bool Remove(const std::string& entry) const;
-    // The entry's text; no value when it cannot be read or is larger than any entry (64 KiB).
-    std::optional<std::string> Read(const std::string& entry) const;
+    // The entry's text, when it is a regular file of at most 64 KiB; never blocks.
+    EntryText Read(const std::string& entry) const;
 
 private:
     std::string Full(const std::string& entry) const { return m_path + '/' + entry; }

@@ -2,10 +2,12 @@
 // into their entry points.
 //
 // What is checked before a module is loaded: a ProgID must be a plain file name (it names a file
-// of the registry folder, so it can never reach outside it); a module path that the registry
-// names must be absolute (a bare name would make the loader search its library path, loading
-// something the registry does not name); the file must exist and be a regular file. The module
-// is then loaded with RTLD_NOW | RTLD_LOCAL, so it is complete and its symbols stay its own.
+// of the registry folder, so it can never reach outside it); registry entries are read only when
+// they are regular files, without waiting (registry::Folder::Read); a module path that the
+// registry names must be absolute and plain (registry::IsValidModulePath: a bare name would make
+// the loader search its library path, loading something the registry does not name); the module
+// file must exist and be a regular file (dlopen would wait on a FIFO). The module is then loaded
+// with RTLD_NOW | RTLD_LOCAL, so it is complete and its symbols stay its own.
 #include "api/zrk_sdk.h"
 
 #include "api/zrk_interfaces.h"
@@ -112,6 +114,23 @@ ModuleTable& Modules() {
     return *table;
 }
 
+// An entry's text, or the result that says why there is none: not registered when it is
+// missing, an invalid value when it is there but cannot be an entry.
+HRESULT ReadEntry(const registry::Folder& folder, const std::string& entry, std::string& text) {
+    registry::EntryText read = folder.Read(entry);
+    const std::string path = folder.Path() + '/' + entry;
+    switch (read.status) {
+    case registry::EntryText::Status::Read:
+        text = std::move(read.text);
+        return platform::S_OK;
+    case registry::EntryText::Status::Missing:
+        return Fail(platform::REGDB_E_CLASSNOTREG, "no registry entry " + path);
+    case registry::EntryText::Status::Refused:
+        break;
+    }
+    return Fail(platform::REGDB_E_INVALIDVALUE, "registry entry " + path + ": " + read.reason);
+}
+
 HRESULT ResolveLocked(const char* text, CLSID& clsid, std::string& modulePath) {
     const std::string name(text);
     if (name.empty())
@@ -129,27 +148,25 @@ HRESULT ResolveLocked(const char* text, CLSID& clsid, std::string& modulePath) {
     } else {
         if (!registry::IsValidProgId(name))
             return Fail(platform::CO_E_CLASSSTRING, "not a ProgID: " + name);
-        const auto entry = registry::ProgIdEntry(name);
-        const std::optional<std::string> text = folder.Read(entry);
-        if (!text)
-            return Fail(platform::REGDB_E_CLASSNOTREG,
-                        "no registry entry " + folder.Path() + '/' + entry);
-        const size_t end = text->find_first_of("\r\n");
-        const auto parsed = platform::GUID::Parse(std::string_view(*text).substr(0, end));
+        const std::string entry = registry::ProgIdEntry(name);
+        std::string progIdText;
+        if (const HRESULT hr = ReadEntry(folder, entry, progIdText); platform::Failed(hr))
+            return hr;
+        const auto parsed = registry::ParseProgIdEntry(progIdText);
         if (!parsed)
             return Fail(platform::REGDB_E_INVALIDVALUE,
                         "no CLSID in " + folder.Path() + '/' + entry);
         clsid = *parsed;
     }
     const std::string entry = registry::ClassEntry(clsid);
-    const std::optional<std::string> values = folder.Read(entry);
-    if (!values)
-        return Fail(platform::REGDB_E_CLASSNOTREG,
-                    "no registry entry " + folder.Path() + '/' + entry);
-    const std::optional<std::string> module = registry::FindValue(*values, "Module");
-    if (!module || module->empty() || module->front() != '/')
+    std::string values;
+    if (const HRESULT hr = ReadEntry(folder, entry, values); platform::Failed(hr))
+        return hr;
+    const std::optional<std::string> module = registry::FindValue(values, "Module");
+    if (!module || !registry::IsValidModulePath(*module))
         return Fail(platform::REGDB_E_INVALIDVALUE,
-                    "no absolute Module path in " + folder.Path() + '/' + entry);
+                    "no valid Module path (absolute, without \"..\") in " + folder.Path() + '/' +
+                        entry);
     modulePath = *module;
     return platform::S_OK;
 }

@@ -12,11 +12,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 #include <variant>
 
 namespace zrkhost::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(SampleCalibration, HoldsEveryKindOfMapTheWorkbenchShows) {
     const Calibration sample = SampleCalibration();
@@ -90,6 +95,25 @@ void Set(QJsonObject& root, const std::vector<std::variant<const char*, int>>& p
         return QJsonValue(array);
     };
     root = set(root, 0).toObject();
+}
+
+// A map of the longest title the reader takes: the default title of its measured channel, the
+// title and " measured", is longer still, and must still be written so that it reads back.
+TEST(CalibrationJson, WritesBackDefaultsLongerThanAnyTextItReads) {
+    QJsonObject root =
+        QJsonDocument::fromJson(CalibrationDescriptionToJson(SampleCalibration().description))
+            .object();
+    Set(root, {"maps", 0, "title"}, QString(int(kMaxTextLength), u't'));
+    Set(root, {"maps", 0, "live"}, QJsonObject{});
+    std::vector<std::string> errors;
+    const auto read = ParseCalibrationDescription(QJsonDocument(root).toJson(), errors);
+    ASSERT_TRUE(read) << (errors.empty() ? "" : errors.front());
+    ASSERT_EQ(read->maps[0].liveTitle.size(), kMaxTextLength + 9);
+
+    const auto reread = ParseCalibrationDescription(CalibrationDescriptionToJson(*read), errors);
+    ASSERT_TRUE(reread) << (errors.empty() ? "" : errors.front());
+    EXPECT_EQ(reread->maps[0].liveTitle, read->maps[0].liveTitle);
+    EXPECT_EQ(reread->maps[0].liveClass, "LIVE");
 }
 
 TEST(CalibrationJson, RefusesMalformedDescriptionsSayingWhatIsWrong) {
@@ -220,11 +244,11 @@ TEST(CalibrationFiles, RefusesFilesItCannotUseAndKeepsUnsavedEdits) {
     } cases[] = {
         {"no description",
          [&] { QFile::remove(QString::fromStdString(folder.Path("engine.json"))); },
-         "is not a file"},
+         "engine.json: No such file or directory"},
         {"a description that is no JSON",
          [&] { WriteBytes(folder.Path("engine.json"), "calibration"); }, "not JSON"},
         {"no image", [&] { QFile::remove(QString::fromStdString(folder.Path("engine.bin"))); },
-         "engine.bin is not a file"},
+         "engine.bin: No such file or directory"},
         {"a cut-off image",
          [&] { WriteBytes(folder.Path("engine.bin"), QByteArray(0x200, '\xFF')); },
          "reaches beyond the image of 512 bytes"},
@@ -250,9 +274,158 @@ TEST(CalibrationFiles, RefusesFilesItCannotUseAndKeepsUnsavedEdits) {
     EXPECT_FALSE(SaveCalibrationAs(calibration, folder.Path("no/such/folder/x.json"), error));
     EXPECT_EQ(calibration.descriptionPath, before);
     EXPECT_TRUE(calibration.image.IsModified());
+    // A description named as its image would be would write over the image it names.
+    const std::vector<uint8_t> onDisk = ReadBytes(folder.Path("engine.bin"));
+    EXPECT_FALSE(SaveCalibrationAs(calibration, folder.Path("engine.bin"), error));
+    EXPECT_NE(error.find("would replace its own image"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(folder.Path("engine.bin")), onDisk);
+    EXPECT_EQ(calibration.descriptionPath, before);
     Calibration unsavedSample = SampleCalibration();
     EXPECT_FALSE(SaveImage(unsavedSample, error));
     EXPECT_NE(error.find("save it under a name first"), std::string::npos);
+}
+
+// A calibration folder `cal/` with the sample's description and image, and beside it a folder
+// `outside/` whose file `secret.bin` holds a valid image too: only where a file lies can keep
+// the workbench from using it.
+class CalibrationFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+
+    // The two folders as they start.
+    void Reset() {
+        fs::remove_all(cal);
+        fs::create_directories(cal);
+        fs::create_directories(outside);
+        std::string error;
+        ASSERT_TRUE(SaveCalibrationAs(sample, (cal / "engine.json").string(), error)) << error;
+        WriteBytes(secret.string(), Bytes(sample.image.Bytes()));
+    }
+
+    // The description naming `image` as its image file.
+    void Describe(const std::string& image) const {
+        CalibrationDescription description = sample.description;
+        description.imageFile = image;
+        WriteBytes((cal / "engine.json").string(), CalibrationDescriptionToJson(description));
+    }
+    static QByteArray Bytes(const std::vector<uint8_t>& bytes) {
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    }
+    std::vector<std::string> FilesIn(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    ScratchFolder scratch;
+    const fs::path cal = fs::path(scratch.Path("cal"));
+    const fs::path outside = fs::path(scratch.Path("outside"));
+    const fs::path secret = outside / "secret.bin";
+    Calibration sample = SampleCalibration();
+};
+
+TEST_F(CalibrationFolderTest, OpensOnlyAnImageWhoseRealPathLiesInsideTheFolder) {
+    const struct {
+        const char* name;
+        std::string image;
+        std::function<void()> prepare;
+        const char* expected; // empty: opens
+    } cases[] = {
+        {"a link out of the folder", "engine.bin",
+         [&] {
+             fs::remove(cal / "engine.bin");
+             fs::create_symlink("../outside/secret.bin", cal / "engine.bin");
+         },
+         "engine.bin leads outside the calibration's folder"},
+        {"an absolute link out of the folder", "secret.bin",
+         [&] { fs::create_symlink(secret, cal / "secret.bin"); },
+         "secret.bin leads outside the calibration's folder"},
+        {"a file in a linked folder", "linked/secret.bin",
+         [&] { fs::create_directory_symlink(outside, cal / "linked"); },
+         "linked/secret.bin leads outside the calibration's folder"},
+        {"a link loop", "loop.bin", [&] { fs::create_symlink("loop.bin", cal / "loop.bin"); },
+         "loop.bin"},
+        {"a FIFO (refused at once, never waited on)", "fifo.bin",
+         [&] { ASSERT_EQ(::mkfifo((cal / "fifo.bin").c_str(), 0644), 0); },
+         "fifo.bin is not a file"},
+        {"a folder", "data", [&] { fs::create_directory(cal / "data"); }, "data is not a file"},
+        {"a link to a file inside the folder", "inside.bin",
+         [&] { fs::create_symlink("engine.bin", cal / "inside.bin"); }, ""},
+        {"a file in a subfolder", "data/engine.bin",
+         [&] {
+             fs::create_directory(cal / "data");
+             fs::copy_file(cal / "engine.bin", cal / "data/engine.bin");
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        c.prepare();
+        Describe(c.image);
+        std::string error;
+        const std::optional<Calibration> opened =
+            OpenCalibration((cal / "engine.json").string(), error);
+        if (*c.expected == '\0') {
+            ASSERT_TRUE(opened) << error;
+            EXPECT_EQ(opened->image.Bytes(), sample.image.Bytes());
+            continue;
+        }
+        EXPECT_FALSE(opened);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST_F(CalibrationFolderTest, SavesNothingOutsideTheFolder) {
+    std::string error;
+    std::optional<Calibration> opened = OpenCalibration((cal / "engine.json").string(), error);
+    ASSERT_TRUE(opened) << error;
+    opened->image.Data()[0x100] ^= 0xFF;
+
+    // The image was swapped for a link out of the folder after it was opened.
+    fs::remove(cal / "engine.bin");
+    fs::create_symlink(secret, cal / "engine.bin");
+    EXPECT_FALSE(SaveImage(*opened, error));
+    EXPECT_NE(error.find("leads outside the calibration's folder"), std::string::npos) << error;
+    EXPECT_TRUE(opened->image.IsModified());
+
+    // Saved under another name, whose image name is taken by a link out of the folder.
+    fs::create_symlink(secret, cal / "other.bin");
+    EXPECT_FALSE(SaveCalibrationAs(*opened, (cal / "other.json").string(), error));
+    EXPECT_NE(error.find("other.bin leads outside"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(cal / "other.json"));
+    EXPECT_EQ(opened->descriptionPath, (cal / "engine.json").string());
+    EXPECT_TRUE(opened->image.IsModified());
+
+    EXPECT_EQ(ReadBytes(secret.string()), sample.image.Bytes());
+    EXPECT_EQ(FilesIn(outside), std::vector<std::string>{"secret.bin"});
+}
+
+TEST_F(CalibrationFolderTest, SaveRewritesTheFileALinkInsideNamesAndOnlyIt) {
+    fs::create_directory(cal / "data");
+    fs::rename(cal / "engine.bin", cal / "data/engine.bin");
+    fs::create_symlink("data/engine.bin", cal / "engine.bin");
+    fs::permissions(cal / "data/engine.bin",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // Another name of the same file, elsewhere: a save replaces the folder's entry and never
+    // writes into the file itself.
+    fs::create_hard_link(cal / "data/engine.bin", outside / "hard.bin");
+
+    std::string error;
+    std::optional<Calibration> opened = OpenCalibration((cal / "engine.json").string(), error);
+    ASSERT_TRUE(opened) << error;
+    opened->image.Data()[0x100] ^= 0xFF;
+    ASSERT_TRUE(SaveImage(*opened, error)) << error;
+
+    EXPECT_FALSE(opened->image.IsModified());
+    EXPECT_TRUE(fs::is_symlink(cal / "engine.bin"));
+    EXPECT_EQ(ReadBytes((cal / "data/engine.bin").string()), opened->image.Bytes());
+    EXPECT_EQ(fs::status(cal / "data/engine.bin").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadBytes((outside / "hard.bin").string()), sample.image.Bytes());
+    EXPECT_EQ(FilesIn(cal / "data"), std::vector<std::string>{"engine.bin"}); // no temporary left
 }
 
 } // namespace

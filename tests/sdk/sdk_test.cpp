@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -46,6 +47,13 @@ protected:
     void WriteEntry(const std::string& entry, const std::string& text) const {
         fs::create_directories((registry / entry).parent_path());
         std::ofstream(registry / entry) << text;
+    }
+    // A ProgID naming the CLSID {00000000-0000-0000-0000-0000000000NN} and that class's entry.
+    void WriteClass(const std::string& progId, int number, const std::string& classText) const {
+        char clsid[40];
+        std::snprintf(clsid, sizeof clsid, "{00000000-0000-0000-0000-%012X}", number);
+        WriteEntry("progid/" + progId, std::string(clsid) + "\n");
+        WriteEntry("clsid/" + std::string(clsid) + ".ini", classText);
     }
 
     std::string module;
@@ -99,6 +107,25 @@ TEST_F(SdkTest, EveryFailureHasItsResult) {
     // A registered path whose module has no such class: its factory refuses.
     WriteEntry("progid/Unknown.Class", "{00000000-0000-0000-0000-00000000000F}\n");
     WriteEntry("clsid/{00000000-0000-0000-0000-00000000000F}.ini", "Module=" + module + "\n");
+    // Module paths that would reach the built module, were they not refused as they stand.
+    const fs::path moduleDir = fs::path(module).parent_path();
+    const fs::path viaDotDot =
+        moduleDir / ".." / moduleDir.filename() / fs::path(module).filename();
+    WriteClass("Dotdot.Module", 0x10, "Module=" + viaDotDot.string() + "\n");
+    WriteClass("Empty.Module", 0x11, "Module=\nModule=" + module + "\n");
+    WriteClass("Nul.Module", 0x12, "Module=" + module + std::string("\0.txt", 5) + "\n");
+    WriteClass("Cr.Module", 0x13, "Module=" + module + "\r.txt\n");
+    // Entries and modules that are not regular files: refused without waiting on them.
+    fs::create_directories(registry / "progid");
+    ASSERT_EQ(::mkfifo((registry / "progid/Fifo.ProgId").c_str(), 0644), 0);
+    WriteEntry("progid/Fifo.Class", "{00000000-0000-0000-0000-000000000014}\n");
+    fs::create_directories(registry / "clsid");
+    ASSERT_EQ(
+        ::mkfifo((registry / "clsid/{00000000-0000-0000-0000-000000000014}.ini").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((root / "fifo.so").c_str(), 0644), 0);
+    WriteClass("Fifo.Module", 0x15, "Module=" + (root / "fifo.so").string() + "\n");
+    WriteClass("Folder.Module", 0x16, "Module=" + root.string() + "\n");
+    WriteEntry("progid/Megabyte.Line", std::string(1 << 20, '{') + "\n");
 
     const struct {
         const char* name;
@@ -114,6 +141,15 @@ TEST_F(SdkTest, EveryFailureHasItsResult) {
         {"Broken.ProgId", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
         {"Relative.Module", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
         {"No.Module", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
+        {"Dotdot.Module", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
+        {"Empty.Module", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
+        {"Nul.Module", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
+        {"Cr.Module", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
+        {"Fifo.ProgId", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
+        {"Fifo.Class", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
+        {"Megabyte.Line", platform::IID_IUnknown, platform::REGDB_E_INVALIDVALUE},
+        {"Fifo.Module", platform::IID_IUnknown, platform::CO_E_DLLNOTFOUND},
+        {"Folder.Module", platform::IID_IUnknown, platform::CO_E_DLLNOTFOUND},
         {"Missing.Module", platform::IID_IUnknown, platform::CO_E_DLLNOTFOUND},
         {"Not.A.Module", platform::IID_IUnknown, platform::CO_E_ERRORINDLL},
         {"No.Entry.Point", platform::IID_IUnknown, platform::E_PROC_NOT_FOUND},
@@ -175,10 +211,11 @@ TEST_F(SdkTest, LoadsEachModuleOnceAndUnloadsItOnlyWhenUnused) {
     EXPECT_FALSE(ModuleIsLoaded(module));
 }
 
-// zrk-regsvr's exit status and first output line.
+// zrk-regsvr's exit status, first output line and whole output.
 struct ToolRun {
     int status = -1;
     std::string firstLine;
+    std::string output;
 };
 
 ToolRun RunRegsvr(const std::string& arguments) {
@@ -188,9 +225,10 @@ ToolRun RunRegsvr(const std::string& arguments) {
     if (!pipe)
         return run;
     char line[512] = {};
-    if (std::fgets(line, sizeof line, pipe))
-        run.firstLine = line;
     while (std::fgets(line, sizeof line, pipe)) {
+        if (run.output.empty())
+            run.firstLine = line;
+        run.output += line;
     }
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -224,6 +262,21 @@ TEST_F(SdkTest, RegsvrRegistersUnregistersAndPrintsTheResult) {
 
     for (const char* wrong : {"", "-u", "-x " ZRK_MODULE_PATH, "a.so b.so"})
         EXPECT_EQ(RunRegsvr(wrong).status, 2) << wrong;
+}
+
+// A module whose own path holds a line break cannot be named by an entry: registering it fails
+// with the type library's code and writes nothing (its entry would read back as another path).
+TEST_F(SdkTest, RegsvrRefusesAModuleWhosePathHoldsALineBreak) {
+    const fs::path copy = root / "line\nbreak" / "libzrkaxmapeditor.so";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(module, copy);
+    const ToolRun run = RunRegsvr("'" + copy.string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("break/libzrkaxmapeditor.so: 0x80040200 SELFREG_E_TYPELIB\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists(registry / "typelib"));
+    EXPECT_FALSE(fs::exists(registry / "clsid"));
 }
 
 } // namespace
