@@ -108,23 +108,18 @@ std::u16string WriteStateString(const ViewState& view, const GraphViewingLimits*
 }
 
 void ApplyStateString(std::u16string_view text, ViewState& view, GraphViewingLimits* limits) {
-    size_t position = 0;
-    while (position < text.size()) {
-        // A token ends before the next ';', or with the line feed when one comes first, or at
-        // the end of the text.
-        const size_t semicolon = text.find(u';', position);
-        const size_t lineFeed = text.find(u'\n', position);
-        size_t end = text.size();
-        size_t next = text.size();
-        if (lineFeed < semicolon) {
-            end = lineFeed + 1;
-            next = end;
-        } else if (semicolon != std::u16string_view::npos) {
-            end = semicolon;
-            next = semicolon + 1;
-        }
-        const std::u16string_view token = text.substr(position, end - position);
-        position = next;
+    // One pass: a token ends before the next ';', or with the line feed when one comes first
+    // (the line feed stays in the token), or at the end of the text. Each character is looked
+    // at once, so a long stored text reads in time proportional to its length.
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool atEnd = i == text.size();
+        const bool lineFeed = !atEnd && text[i] == u'\n';
+        if (!atEnd && !lineFeed && text[i] != u';')
+            continue;
+        const size_t end = lineFeed ? i + 1 : i;
+        const std::u16string_view token = text.substr(start, end - start);
+        start = i + 1;
         if (token.size() >= 4)
             ApplyEntry(token.substr(0, 3), token.substr(3), view, limits);
     }

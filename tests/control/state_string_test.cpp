@@ -121,6 +121,22 @@ TEST(StateString, LimitsAreReadInSinglePrecisionWhenThereIsAGraph) {
     ApplyStateString(u"h1:7;", view, nullptr); // without a graph, nothing to store into
 }
 
+// A host hands back whatever it stored: a text of a few hundred thousand entries, separated by
+// ';' or by line feeds, reads in one pass to its last entry (a reader that searched ahead from
+// every token for the next separator would never finish it).
+TEST(StateString, AVeryLongTextReadsToItsLastEntry) {
+    for (const std::u16string_view separator : {u";", u"\n"}) {
+        std::u16string text;
+        for (int i = 0; i < 300000; ++i)
+            text += std::u16string(u"zz:1") + std::u16string(separator);
+        text += u"md:2;bm:1;";
+        ViewState view;
+        ApplyStateString(text, view, nullptr);
+        EXPECT_EQ(view.layoutPosition, 2);
+        EXPECT_EQ(view.bigMap, 1);
+    }
+}
+
 // A host saves the text of one control and gives it to a new one after that one's first paint.
 TEST(StateString, RoundTripIntoASecondControl) {
     ControlHost first;
